@@ -1,0 +1,13 @@
+#include "pantallas.h"
+
+#include "registro_pantallas.h"
+#include "ventana.h"
+
+void registrarPantallas(RegistroPantallas& registro) {
+    // Until the main menu stands, the program opens an empty window.
+    registro.registrar(QStringLiteral("FrmPrinc"), [] {
+        auto* v = new Ventana(QStringLiteral("FrmPrinc"));
+        v->setWindowTitle(QStringLiteral("ZANVEL 1.0"));
+        return v;
+    });
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Labels and pictures: the controls that take left clicks, presses of any
+// mouse button and mouse-over, and that lie under buttons and check boxes.
+#include "control.h"
+
+#include <QLabel>
+#include <QPointF>
+
+class QSvgRenderer;
+
+class Etiqueta : public QLabel, public Control {
+    Q_OBJECT
+public:
+    Etiqueta(Ventana* ventana, const QString& nombre, const QString& texto = {});
+
+    // The text as the screen wrote it ("\r\n" line breaks included).
+    void ponerTexto(const QString& texto);
+    QString texto() const { return texto_; }
+
+    void ponerOpaca(bool si);  // background painted, or transparent
+    bool opaca() const { return opaca_; }
+    void ponerBorde(bool si);  // single fixed line around the label
+    bool borde() const { return borde_; }
+    void ponerAlineacion(Qt::Alignment horizontal);
+
+signals:
+    void clic();
+    // A press of any button; the position is in twips from the label's corner.
+    void presion(Qt::MouseButton boton, QPointF twips);
+    void movimiento(QPointF twips);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    QString texto_;
+    bool opaca_ = false;
+    bool borde_ = false;
+    bool presionIzquierda_ = false;
+};
+
+// A picture from the program's resources (":/imagenes/<name>.svg"), either
+// stretched to its box or drawn at its own size from the box's corner.
+class Imagen : public Etiqueta {
+    Q_OBJECT
+public:
+    Imagen(Ventana* ventana, const QString& nombre, const QString& recurso = {});
+    void ponerImagen(const QString& recurso);
+    QString imagen() const { return recurso_; }
+    void ponerEstirar(bool si) override;
+    bool estirar() const { return estirar_; }
+    // The picture's own size in twips.
+    QSizeF tamanoPropio() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString recurso_;
+    bool estirar_ = true;
+};
+
+// One renderer per picture for the whole program.
+QSvgRenderer* rendererDe(const QString& recurso);

@@ -1,0 +1,118 @@
+#include "prueba.h"
+
+#include "botones.h"
+#include "etiqueta.h"
+#include "plataforma.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+void PruebaVentanas::SetUp() {
+    Temporizador::ponerManual(true);
+    plataforma::ponerDisplay(&display_);
+    plataforma::ponerDialogos(&dialogos);
+    registro = std::make_unique<RegistroPantallas>([this] { ++terminaciones; });
+    plataforma::ponerRegistro(registro.get());
+}
+
+void PruebaVentanas::TearDown() {
+    registro.reset();
+    plataforma::ponerRegistro(nullptr);
+    plataforma::ponerDialogos(nullptr);
+    plataforma::ponerDisplay(nullptr);
+    // Windows closed during the test are deleted by the event loop.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            ADD_FAILURE() << "window left open: " << w->objectName().toStdString();
+}
+
+QWidget* ventana(const QString& id) { return plataforma::registro().ventana(id); }
+
+QWidget* buscar(const QWidget* ventana, const QString& nombre) {
+    if (!ventana)
+        return nullptr;
+    return ventana->findChild<QWidget*>(nombre);
+}
+
+Control* controlDe(const QWidget* v, const QString& nombre) {
+    auto* vent = qobject_cast<const Ventana*>(v);
+    return vent ? vent->control(nombre) : nullptr;
+}
+
+Temporizador* temporizador(const QWidget* ventana, const QString& nombre) {
+    return ventana ? ventana->findChild<Temporizador*>(nombre) : nullptr;
+}
+
+void disparar(const QWidget* ventana, const QString& timer, int veces) {
+    Temporizador* t = temporizador(ventana, timer);
+    if (!t) {
+        ADD_FAILURE() << "no timer " << timer.toStdString();
+        return;
+    }
+    for (int i = 0; i < veces; ++i)
+        t->disparar();
+}
+
+static bool comprobarVisible(QWidget* w) {
+    if (!w) {
+        ADD_FAILURE() << "no such widget";
+        return false;
+    }
+    if (!w->isVisible()) {
+        ADD_FAILURE() << "widget not visible: " << w->objectName().toStdString();
+        return false;
+    }
+    return true;
+}
+
+static void enviar(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButton b, Qt::MouseButtons bs) {
+    QMouseEvent e(tipo, QPointF(p), w->mapToGlobal(QPointF(p)), b, bs, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void clic(QWidget* w) {
+    if (!comprobarVisible(w))
+        return;
+    const QPoint c = w->rect().center();
+    enviar(w, QEvent::MouseButtonPress, c, Qt::LeftButton, Qt::LeftButton);
+    enviar(w, QEvent::MouseButtonRelease, c, Qt::LeftButton, Qt::NoButton);
+}
+
+void presionar(QWidget* w, Qt::MouseButton boton, QPoint en) {
+    if (!comprobarVisible(w))
+        return;
+    const QPoint p = en.x() < 0 ? w->rect().center() : en;
+    enviar(w, QEvent::MouseButtonPress, p, boton, boton);
+    enviar(w, QEvent::MouseButtonRelease, p, boton, Qt::NoButton);
+}
+
+void presionarEn(QWidget* ventana, QPoint pixeles, Qt::MouseButton boton) {
+    if (!comprobarVisible(ventana))
+        return;
+    QWidget* destino = ventana->childAt(pixeles);
+    if (!destino)
+        destino = ventana;
+    presionar(destino, boton, destino->mapFrom(ventana, pixeles));
+}
+
+void moverSobre(QWidget* w, QPoint en) {
+    if (!comprobarVisible(w))
+        return;
+    enviar(w, QEvent::MouseMove, en, Qt::NoButton, Qt::NoButton);
+}
+
+QString texto(const QWidget* w) {
+    if (auto* e = qobject_cast<const Etiqueta*>(w))
+        return e->texto();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->text();
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    return {};
+}
+
+bool visible(const QWidget* w) { return w && w->isVisible(); }
+
+bool minimizada(const QWidget* v) { return v && (v->windowState() & Qt::WindowMinimized); }
+bool maximizada(const QWidget* v) { return v && (v->windowState() & Qt::WindowMaximized); }

@@ -1,0 +1,51 @@
+#pragma once
+// The test harness: an offscreen QApplication (see main.cpp), a display of a
+// chosen size, scripted dialogs, hand-fired timers, a registry holding only
+// the screens a test registers, and helpers that find controls by their
+// names and drive them with real mouse events.
+#include "control.h"
+#include "dialogos_guion.h"
+#include "monitor.h"
+#include "registro_pantallas.h"
+#include "temporizador.h"
+#include "ventana.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+class PruebaVentanas : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The display the screens scale to, in twips (9600 x 7200 unless changed).
+    void display(double ancho, double alto) { display_.cambiar({ancho, alto}); }
+
+    DialogosGuion dialogos;
+    std::unique_ptr<RegistroPantallas> registro;
+    int terminaciones = 0;  // how often the program was told to end
+
+private:
+    MonitorFijo display_{QSizeF(9600, 7200)};
+};
+
+// Finding things by name.
+QWidget* ventana(const QString& id);  // a registered screen, or null
+QWidget* buscar(const QWidget* ventana, const QString& nombre);
+Control* controlDe(const QWidget* ventana, const QString& nombre);
+Temporizador* temporizador(const QWidget* ventana, const QString& nombre);
+void disparar(const QWidget* ventana, const QString& timer, int veces = 1);
+
+// Driving real widgets. Each fails the test when the widget is not visible.
+void clic(QWidget* w);
+void presionar(QWidget* w, Qt::MouseButton boton, QPoint en = {-1, -1});
+// A press at a point of the window (in pixels) goes to the topmost control there.
+void presionarEn(QWidget* ventana, QPoint pixeles, Qt::MouseButton boton);
+void moverSobre(QWidget* w, QPoint en);
+
+// Reading what the student sees.
+QString texto(const QWidget* w);  // a label's text as written, a button's caption
+bool visible(const QWidget* w);   // shown, with its window shown
+bool minimizada(const QWidget* ventana);
+bool maximizada(const QWidget* ventana);
