@@ -1,5 +1,6 @@
 #include "pantallas.h"
 
+#include "alternativas.h"
 #include "registro_pantallas.h"
 #include "ventana.h"
 
@@ -10,4 +11,8 @@ void registrarPantallas(RegistroPantallas& registro) {
         v->setWindowTitle(QStringLiteral("ZANVEL 1.0"));
         return v;
     });
+
+    for (Alternativas cual : {Alternativas::Etapa1, Alternativas::Etapa2, Alternativas::Etapa3,
+                              Alternativas::Global})
+        registro.registrar(disenoDe(cual).nombre, [cual] { return new frmRes(cual); });
 }
