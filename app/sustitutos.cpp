@@ -41,7 +41,7 @@ SustitutoEtapa::SustitutoEtapa(int etapa)
     for (int i = 0; i < 3; ++i) {
         auto* caja = new Etiqueta(this, QStringLiteral("lblFig1(%1)").arg(numeros[i]),
                                   QString::number(3 - i));
-        caja->colocar(2400 + 1200 * i, 2640, 495, 495);
+        caja->colocar(2400 + 1200 * i, 1900, 495, 495);
         caja->fuente(20.25, true);
         caja->ponerAlineacion(Qt::AlignHCenter);
         caja->ponerBorde(true);
