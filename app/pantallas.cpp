@@ -2,6 +2,7 @@
 
 #include "alternativas.h"
 #include "registro_pantallas.h"
+#include "sustitutos.h"
 #include "ventana.h"
 
 void registrarPantallas(RegistroPantallas& registro) {
@@ -11,6 +12,8 @@ void registrarPantallas(RegistroPantallas& registro) {
         v->setWindowTitle(QStringLiteral("ZANVEL 1.0"));
         return v;
     });
+    // Stand-ins until their own screens are built.
+    registrarSustitutos(registro);
 
     for (Alternativas cual : {Alternativas::Etapa1, Alternativas::Etapa2, Alternativas::Etapa3,
                               Alternativas::Global})
