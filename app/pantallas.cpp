@@ -1,6 +1,7 @@
 #include "pantallas.h"
 
 #include "registro_pantallas.h"
+#include "sustitutos.h"
 #include "ventana.h"
 
 void registrarPantallas(RegistroPantallas& registro) {
@@ -10,4 +11,6 @@ void registrarPantallas(RegistroPantallas& registro) {
         v->setWindowTitle(QStringLiteral("ZANVEL 1.0"));
         return v;
     });
+    // Stand-ins until their own screens are built.
+    registrarSustitutos(registro);
 }
