@@ -19,6 +19,20 @@ const QString exito = QStringLiteral(
     "* * ** ** ** ** ** ** * CORRECTO * ** ** ** ** ** ** * *\r\n \r\n"
     "La cantidad de solvente óptima para cada etapa se muestra en la figura.");
 
+// The alternatives window of the whole train as the global analysis sees it:
+// its one Exit brings this screen back maximised and hides the window.
+class AlternativasPrueba : public Pantalla {
+public:
+    AlternativasPrueba()
+        : Pantalla(QStringLiteral("frmResGlo"),
+                   {.barra = barras::soloSalida(2925, {0, -120, 9700, 550}), .prueba = std::nullopt}) {}
+    void salida() override {
+        hacerVisiblePantalla(QStringLiteral("FrmOpt"));
+        maximizarPantalla(QStringLiteral("FrmOpt"));
+        ocultarPantalla();
+    }
+};
+
 QString celda(int c, int k) { return QStringLiteral("%1(%2)").arg(cols[c]).arg(k); }
 
 class AnalisisGlobal : public PruebaVentanas {
@@ -29,7 +43,8 @@ protected:
     }
     void abrir() {
         registro->registrar(opt, [] { return new FrmOpt; });
-        for (const char* id : {"FrmPrinc", "frmEt3B", "frmResGlo"})
+        registro->registrar(QStringLiteral("frmResGlo"), [] { return new AlternativasPrueba; });
+        for (const char* id : {"FrmPrinc", "frmEt3B"})
             registro->registrar(QLatin1String(id), [id] { return new Ventana(QLatin1String(id)); });
         registro->mostrar(opt);
         v = static_cast<FrmOpt*>(ventana(opt));
@@ -268,6 +283,12 @@ TEST_F(AnalisisGlobal, LasEleccionesSobrevivenAtrasYSalida) {
     EXPECT_EQ(t(QStringLiteral("lblFig1(10)")), QStringLiteral("W*(3) = 569"));
     elegir(4, 3);
     EXPECT_EQ(t(QStringLiteral("lblExp(1)")), exito);
+
+    // The title bar's close button asks the same question.
+    dialogos.no();
+    cerrarPorTitulo(v);
+    EXPECT_EQ(dialogos.preguntas.size(), 3u);
+    EXPECT_TRUE(visible(v));
 }
 
 TEST_F(AnalisisGlobal, ResumenMinimizaYVuelveComoEstaba) {
@@ -282,9 +303,9 @@ TEST_F(AnalisisGlobal, ResumenMinimizaYVuelveComoEstaba) {
     EXPECT_TRUE(minimizada(v));
 
     // The Exit of the alternatives window: this screen shown and maximised, that one hidden.
-    registro->mostrar(opt);
-    registro->maximizar(opt);
-    registro->ocultar(QStringLiteral("frmResGlo"));
+    clic(buscar(ventana(QStringLiteral("frmResGlo")), QStringLiteral("cmdExit")));
+    EXPECT_TRUE(ventana(QStringLiteral("frmResGlo"))->isHidden());
+    EXPECT_TRUE(visible(v));
     EXPECT_TRUE(maximizada(v));
     EXPECT_FALSE(minimizada(v));
     EXPECT_EQ(estado(), antes);
