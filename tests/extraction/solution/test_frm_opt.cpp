@@ -142,6 +142,9 @@ TEST_F(AnalisisGlobal, CargaPanelTextosYBarra) {
                              "Al sumar las 3 Funciones Objetivos para cada Etapa individualobtendremos la "
                              "Función Objetivo Global:\r\nmax{Q[x(F)-x(1)]-L[W(1)+W(2)+W(3)]}"));
 
+    EXPECT_EQ(temporizador(v, QStringLiteral("tmrTrue"))->intervalo(), 1500);
+    EXPECT_EQ(temporizador(v, QStringLiteral("tmrTimer"))->intervalo(), 1500);
+
     // The question look: frame hidden, border on; the panel timer turns the text blue and italic.
     EXPECT_EQ(t(QStringLiteral("lblExp(1)")), instruccion);
     EXPECT_FALSE(visible(w(QStringLiteral("shpMca"))));
