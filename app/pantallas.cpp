@@ -1,6 +1,7 @@
 #include "pantallas.h"
 
 #include "alternativas.h"
+#include "frm_opt.h"
 #include "registro_pantallas.h"
 #include "sustitutos.h"
 #include "ventana.h"
@@ -12,6 +13,7 @@ void registrarPantallas(RegistroPantallas& registro) {
         v->setWindowTitle(QStringLiteral("ZANVEL 1.0"));
         return v;
     });
+    registro.registrar(QStringLiteral("FrmOpt"), [] { return new FrmOpt; });
     // Stand-ins until their own screens are built.
     registrarSustitutos(registro);
 
