@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 void PruebaVentanas::SetUp() {
     Temporizador::ponerManual(true);
@@ -100,6 +102,15 @@ void moverSobre(QWidget* w, QPoint en) {
     if (!comprobarVisible(w))
         return;
     enviar(w, QEvent::MouseMove, en, Qt::NoButton, Qt::NoButton);
+}
+
+void cerrarPorTitulo(QWidget* ventana) {
+    if (!comprobarVisible(ventana))
+        return;
+    // The window system's close: a spontaneous close event to the window.
+    QCloseEvent e;
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QApplication::sendEvent(ventana->windowHandle(), &e);
 }
 
 QString texto(const QWidget* w) {

@@ -43,6 +43,8 @@ void presionar(QWidget* w, Qt::MouseButton boton, QPoint en = {-1, -1});
 // A press at a point of the window (in pixels) goes to the topmost control there.
 void presionarEn(QWidget* ventana, QPoint pixeles, Qt::MouseButton boton);
 void moverSobre(QWidget* w, QPoint en);
+// Closes a window as its title bar's close button does.
+void cerrarPorTitulo(QWidget* ventana);
 
 // Reading what the student sees.
 QString texto(const QWidget* w);  // a label's text as written, a button's caption
