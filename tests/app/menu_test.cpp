@@ -8,6 +8,8 @@
 #include "sustitutos_enunciados.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -159,7 +161,8 @@ TEST_F(Menu, SalirDelEjemplo1VuelveAlMenu) {
     pulsar(QStringLiteral("cmdEje1(0)"));
     enunciado(1)->pagina = 3;
     dialogos.no();
-    clic(buscar(enunciado(1), QStringLiteral("cmdExit")));
+    cerrarPorTitulo(enunciado(1));  // its title bar asks as Exit does
+    EXPECT_EQ(dialogos.preguntas.size(), 1u);
     EXPECT_TRUE(visible(enunciado(1)));
     EXPECT_FALSE(visible(menu()));
     EXPECT_EQ(enunciado(1)->pagina, 3);
@@ -241,6 +244,33 @@ TEST_F(Menu, SalirDelPrograma) {
         EXPECT_EQ(enunciado(1)->reinicios, 1);
     }
     EXPECT_EQ(dialogos.preguntas.size(), 4u);
+}
+
+// With the program's own box and registry, "Salir" answered Yes ends the
+// event loop.
+TEST_F(Menu, SalirConElCuadroRealTerminaElBucle) {
+    registro = std::make_unique<RegistroPantallas>();
+    plataforma::ponerRegistro(registro.get());
+    registrarPantallas(*registro);
+    plataforma::ponerDialogos(nullptr);
+    arrancar();
+    QTimer demasiado;  // should the loop not end, the test fails instead of hanging
+    demasiado.setSingleShot(true);
+    QObject::connect(&demasiado, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    demasiado.start(10000);
+    QString pregunta;
+    QTimer::singleShot(0, menu(), [&] {
+        QTimer::singleShot(0, menu(), [&] {
+            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(caja, nullptr);
+            pregunta = caja->text();
+            caja->button(QMessageBox::Yes)->click();
+        });
+        clic(buscar(menu(), QStringLiteral("cmdExit")));
+    });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(pregunta, QStringLiteral("¿Desea salir del Programa?"));
+    plataforma::ponerDialogos(&dialogos);
 }
 
 struct Lugar {
