@@ -31,7 +31,13 @@ void VentanaLateral::moveEvent(QMoveEvent* e) {
     Ventana::moveEvent(e);
     // Dragged away: put it back in the centre. Should the window manager insist
     // on a place of its own, that place is accepted rather than fought over.
-    if (!isVisible() || pos() == centro() || pos() == rechazada_)
+    if (!isVisible())
+        return;
+    if (pos() == centro()) {
+        rechazada_ = QPoint(-1, -1);
+        return;
+    }
+    if (pos() == rechazada_)
         return;
     rechazada_ = pos();
     QTimer::singleShot(0, this, [this] {

@@ -115,9 +115,11 @@ TEST_F(Laterales, VentanasFijasCentradasYQuietas) {
         EXPECT_LE(std::abs(centro.x() - pantalla.center().x()), 1);
         EXPECT_LE(std::abs(centro.y() - pantalla.center().y()), 1);
         const QPoint lugar = v->pos();
-        v->move(lugar + QPoint(40, 30));
-        QApplication::processEvents();
-        EXPECT_EQ(v->pos(), lugar);
+        for (int vez = 0; vez < 2; ++vez) {  // dragged to the same place twice
+            v->move(lugar + QPoint(40, 30));
+            QApplication::processEvents();
+            EXPECT_EQ(v->pos(), lugar);
+        }
     }
     // the menu stays usable while a side window is open
     EXPECT_TRUE(buscar(ventana(QStringLiteral("FrmPrinc")), QStringLiteral("cmdExit"))->isEnabled());
