@@ -55,7 +55,7 @@ QString frmExpEj::texto(int ejemplo) {
                               "óptimos utilizando como función objetivo la ganancia.") +
                QStringLiteral(" (adaptado de un texto de optimización de procesos, 2000)") +
                lineaVacia + leeme;
-    // The three middle sentences run together, as the window has always shown them.
+    // The three middle sentences run together, with no blank between them.
     return QStringLiteral("* ** ** ** ** ** ** ** * DESTILACIÓN * ** ** ** ** ** ** ** *") +
            lineaVacia +
            QStringLiteral("El objetivo de este problema es obtener la secuencia de separación que "
