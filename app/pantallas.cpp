@@ -1,20 +1,23 @@
 #include "pantallas.h"
 
 #include "alternativas.h"
+#include "frm_acerca.h"
+#include "frm_exp_ej.h"
 #include "frm_opt.h"
+#include "frm_princ.h"
 #include "registro_pantallas.h"
 #include "sustitutos.h"
-#include "ventana.h"
+#include "sustitutos_enunciados.h"
 
 void registrarPantallas(RegistroPantallas& registro) {
-    // Until the main menu stands, the program opens an empty window.
-    registro.registrar(QStringLiteral("FrmPrinc"), [] {
-        auto* v = new Ventana(QStringLiteral("FrmPrinc"));
-        v->setWindowTitle(QStringLiteral("ZANVEL 1.0"));
-        return v;
-    });
+    registro.registrar(QStringLiteral("FrmPrinc"), [] { return new FrmPrinc; });
+    registro.registrar(QStringLiteral("frmExpEj1"), [] { return new frmExpEj(1); });
+    registro.registrar(QStringLiteral("frmExpEj2"), [] { return new frmExpEj(2); });
+    registro.registrar(QStringLiteral("frmAcerca"), [] { return new frmAcerca; });
     registro.registrar(QStringLiteral("FrmOpt"), [] { return new FrmOpt; });
     // Stand-ins until their own screens are built.
+    registro.registrar(QStringLiteral("frmDfPb1"), [] { return new SustitutoEnunciado(1); });
+    registro.registrar(QStringLiteral("frmDfPb2"), [] { return new SustitutoEnunciado(2); });
     registrarSustitutos(registro);
 
     for (Alternativas cual : {Alternativas::Etapa1, Alternativas::Etapa2, Alternativas::Etapa3,
