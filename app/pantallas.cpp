@@ -1,5 +1,6 @@
 #include "pantallas.h"
 
+#include "etapa_optimizacion.h"
 #include "registro_pantallas.h"
 #include "ventana.h"
 
@@ -10,4 +11,7 @@ void registrarPantallas(RegistroPantallas& registro) {
         v->setWindowTitle(QStringLiteral("ZANVEL 1.0"));
         return v;
     });
+    registro.registrar(QStringLiteral("frmEtapa1"), [] { return new frmEtapa1; });
+    registro.registrar(QStringLiteral("frmEtapa2"), [] { return new frmEtapa2; });
+    registro.registrar(QStringLiteral("frmEtapa3"), [] { return new frmEtapa3; });
 }
