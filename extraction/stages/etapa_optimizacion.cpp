@@ -2,10 +2,7 @@
 
 #include "botones.h"
 #include "etiqueta.h"
-#include "formato.h"
-#include "glifos.h"
 #include "plataforma.h"
-#include "temporizador.h"
 #include "trazos.h"
 
 using etapas::datosEtapa;
@@ -16,7 +13,7 @@ namespace {
 // explanation panel, and the window background behind the large message.
 const QColor colorPantalla(255, 255, 255);
 const QColor colorVentana(255, 255, 255);
-const QColor grisBoton(192, 192, 192);
+const QColor grisBoton(192, 192, 192);  // the toolbar strip, in the button face colour
 
 struct EtiquetaDiagrama {
     const char* texto;
@@ -62,40 +59,48 @@ QString nombreDe(const char* arreglo, int i) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(arreglo)).arg(i);
 }
 
-const QString textoSalir = QStringLiteral("¿Desea salir del Problema No. 1?");
-const QString errorPrimero = QStringLiteral("ERROR: Lo siento.Vuelve a intentarlo");
-const QString errorSegundo = QStringLiteral("ERROR");
 const QString notaAdelante =
     QStringLiteral("NOTA: Hacer click en [Adelante], o click derecho sobre la pantalla.");
+
+DisenoPantalla diseno() {
+    DisenoPantalla d;
+    d.sangria = 3;
+    d.encabezadoCorrecto = encabezados::etapaAviso;
+    d.puntoPregunta = QPointF(3800, 3400);
+    return d;
+}
 
 }  // namespace
 
 EtapaOptimizacion::EtapaOptimizacion(int etapa)
-    : Ventana(datosEtapa(etapa).nombre), d_(datosEtapa(etapa)) {
+    : Pantalla(datosEtapa(etapa).nombre, diseno()), d_(datosEtapa(etapa)) {
     setWindowTitle(d_.titulo);
     ponerColorFondo(colorPantalla);
-    opcionesEscala.puntoPregunta = QPointF(3800, 3400);
+    frmHerr->ponerColorFondo(grisBoton);
     crearControles();
+    declararPaginas<EtapaOptimizacion>({
+        {0, &EtapaOptimizacion::Pag1A_0},
+        {1, &EtapaOptimizacion::Pag1A_1},
+        {2, &EtapaOptimizacion::Pag1A_2},
+        {3, &EtapaOptimizacion::Pag1A_3},
+        {4, &EtapaOptimizacion::Pag1A_4},
+        {5, &EtapaOptimizacion::Pag1A_5},
+        {6, &EtapaOptimizacion::Pag1A_6},
+        {7, &EtapaOptimizacion::Pag1A_7},
+    });
 
     // All five tick from the moment the screen exists, shown or not.
-    new Temporizador(this, QStringLiteral("tmrEts"), 500, [this] { tickEts(); });
-    new Temporizador(this, QStringLiteral("tmr3"), 2000, [this] { tick3(); });
-    new Temporizador(this, QStringLiteral("tmrTrue"), d_.intervaloTrue, [this] { tickTrue(); });
-    new Temporizador(this, QStringLiteral("tmrTimer"), 1500, [this] { tickTimer(); });
-    new Temporizador(this, QStringLiteral("timerPag"), 30000, [this] { tickPag(); });
+    crearTemporizador(QStringLiteral("tmrEts"), 500, [this] { tareaParpadeoApagar(); });
+    crearTemporizador(QStringLiteral("tmr3"), 2000, [this] { tareaAviso1(); });
+    crearTemporizador(QStringLiteral("tmrTrue"), d_.intervaloTrue, [this] {
+        tareaMarcas();
+        tareaParpadeoEncender();
+    });
+    crearTemporizador(QStringLiteral("tmrTimer"), 1500, [this] { tickTimer(); });
+    crearTemporizador(QStringLiteral("timerPag"), 30000, [this] { tareaAviso2(); });
 }
 
 void EtapaOptimizacion::crearControles() {
-    // Created from the bottom up: the right-button label lies under everything,
-    // the toolbar frame over the labels it covers, buttons and options on top.
-    lblPrueba_ = new Etiqueta(this, QStringLiteral("lblPrueba"));
-    lblPrueba_->colocar(0, 0, 15000, 12000);
-    lblPrueba_->ponerEscala(Escala::NoEscalar);
-    connect(lblPrueba_, &Etiqueta::presion, this, [this](Qt::MouseButton b, QPointF) {
-        if (b == Qt::RightButton)
-            adelante();
-    });
-
     crearDiagrama();
 
     for (std::size_t i = 0; i < d_.relaciones.size(); ++i) {
@@ -120,6 +125,7 @@ void EtapaOptimizacion::crearControles() {
     lblExp_->ponerBorde(true);
     lblExp_->ponerColorFondo(colorPantalla);
     lblExp_->ponerOpaca(true);
+    agregarPanel(lblExp_, shpMca_);
 
     lblMsg_ = new Etiqueta(this, QStringLiteral("lblMsg"));
     lblMsg_->colocar(d_.mensaje.izquierda, d_.mensaje.arriba, d_.mensaje.ancho, d_.mensaje.alto);
@@ -138,34 +144,8 @@ void EtapaOptimizacion::crearControles() {
     lblEtapa_->ponerColorFondo(QColor(128, 0, 128));
     lblEtapa_->ponerOpaca(true);
 
-    lblExc_ = new Etiqueta(this, QStringLiteral("lblExc"));
-    lblExc_->colocar(3720, 2640, 4635, d_.altoAviso);
-    lblExc_->fuente(9, true);
-    lblExc_->ponerAlineacion(Qt::AlignHCenter);
-    lblExc_->ponerColorTexto(QColor(255, 0, 0));
-    lblExc_->ponerColorFondo(QColor(255, 255, 0));
-    lblExc_->ponerOpaca(true);
-
-    const auto marca = [this](const char* nombre, const QString& glifo, QColor texto, QColor fondo) {
-        auto* l = new Etiqueta(this, QLatin1String(nombre), glifo);
-        l->colocar(8400, 2650, 900, 900);
-        l->fuente(48, true, false, glifos::familia);
-        l->ponerAlineacion(Qt::AlignRight);
-        l->ponerColorTexto(texto);
-        l->ponerColorFondo(fondo);
-        l->ponerOpaca(true);
-        l->hide();
-        return l;
-    };
-    lblTrue_ = marca("lblTrue", glifos::tick, QColor(255, 255, 255), QColor(0, 0, 192));
-    lblFalse_ = marca("lblFalse", glifos::cruz, QColor(255, 255, 0), QColor(255, 0, 0));
-    lblTrue_->setAccessibleName(QStringLiteral("Correcto"));
-    lblFalse_->setAccessibleName(QStringLiteral("Incorrecto"));
-
-    frmHerr_ = new Marco(this, QStringLiteral("frmHerr"));
-    frmHerr_->colocar(0, -120, 9700, 550);
-    frmHerr_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    frmHerr_->ponerOpaco(true);
+    crearAviso(d_.etapa == 1 ? avisos::Etapa1 : avisos::Etapa23);
+    crearMarcas(marcas::Etapa);
 
     for (int k = 1; k <= 5; ++k) {
         auto* o = new Opcion(this, nombreDe("optFun", k), d_.opcionesFun[k - 1]);
@@ -183,21 +163,6 @@ void EtapaOptimizacion::crearControles() {
         o->hide();
         optLim_.push_back(o);
     }
-
-    const auto boton = [this](const char* nombre, double izq, double ancho, const char* imagen,
-                              const QString& accesible) {
-        auto* b = new BotonImagen(this, QLatin1String(nombre), {}, QLatin1String(imagen));
-        b->colocar(izq, 0, ancho, 375);
-        b->ponerColorFondo(grisBoton);
-        b->setAccessibleName(accesible);
-        return b;
-    };
-    cmdatr_ = boton("cmdatr", 0, 555, ":/imagenes/atras.svg", QStringLiteral("Atrás"));
-    cmdExit_ = boton("cmdExit", 555, 760, ":/imagenes/salida.svg", QStringLiteral("Salir"));
-    cmdAdel_ = boton("cmdAdel", 1305, 555, ":/imagenes/adelante.svg", QStringLiteral("Adelante"));
-    connect(cmdatr_, &QToolButton::clicked, this, [this] { atras(); });
-    connect(cmdExit_, &QToolButton::clicked, this, [this] { salir(); });
-    connect(cmdAdel_, &QToolButton::clicked, this, [this] { adelante(); });
 }
 
 void EtapaOptimizacion::crearDiagrama() {
@@ -214,6 +179,7 @@ void EtapaOptimizacion::crearDiagrama() {
         l->ponerBorde(e.caja);
         lblFig1_[i] = l;
     }
+    cajaEtapa = lblFig1_[d_.caja];
     for (int i = 0; i < 30; ++i) {
         const auto* t = trazos[i];
         auto* l = new Linea(this, nombreDe("lnFig1", i), t[0], t[1] - subida, t[2], t[3] - subida);
@@ -224,101 +190,87 @@ void EtapaOptimizacion::crearDiagrama() {
 
 // ---------------------------------------------------------------- life cycle
 
-void EtapaOptimizacion::cargar() {
+void EtapaOptimizacion::alCargar() {
     inicio();
     tamaño();
-    pagina_ = 0;
-    plataforma::registro().ocultar(QStringLiteral("frmDfPb1"));
+    pagina = 0;
+    ocultarPantalla(QStringLiteral("frmDfPb1"));
     lblEtapa_->hide();
     lblEtapa_->ponerTexto(d_.encabezado);
     lblExp_->show();
-    lblExp_->ponerBorde(true);
-    shpMca_->show();
+    ponerAspecto({lblExp_, shpMca_}, Aspecto::Respuesta);
     if (d_.notaAlCargar)
         lblExp_->ponerTexto(QStringLiteral("Se Aplica el Principio de Optimización de Bellman.") +
-                            piezas_.lineaVacia + notaAdelante);
+                            lineaVacia + notaAdelante);
     if (d_.mensajeAlCargar) {
         lblMsg_->show();
-        lblMsg_->ponerTexto(piezas_.saltoLinea + textoPrincipio_);
+        lblMsg_->ponerTexto(saltoLinea + textoPrincipio);
     }
-    estadoMarca_ = 7;
+    estadoMarca = 7;
 }
 
 void EtapaOptimizacion::reinicio() {
     inicio();
-    pagina_ = 0;
-    plataforma::registro().ocultar(QStringLiteral("frmDfPb1"));
+    pagina = 0;
+    ocultarPantalla(QStringLiteral("frmDfPb1"));
     lblEtapa_->show();
     lblEtapa_->ponerTexto(d_.encabezado);
     lblExp_->show();
-    lblExp_->ponerBorde(true);
-    shpMca_->show();
+    ponerAspecto({lblExp_, shpMca_}, Aspecto::Respuesta);
     if (d_.reinicioAdelante) {
-        adelante();
+        pulsarAdelante();
     } else {
         lblExp_->ponerTexto(QStringLiteral("Se Aplica el Principio de Optimización de Bellman. ") +
-                            piezas_.lineaVacia + notaAdelante);
+                            lineaVacia + notaAdelante);
         lblMsg_->show();
-        lblMsg_->ponerTexto(piezas_.saltoLinea + textoPrincipio_);
+        lblMsg_->ponerTexto(saltoLinea + textoPrincipio);
     }
     colorearCaja();
 }
 
 void EtapaOptimizacion::inicio() {
-    Colores(paletaFondo_, paletaTexto_);
-
-    piezas_.saltoLinea = QStringLiteral("\r\n");
-    piezas_.sangria = QStringLiteral("   ");
-    piezas_.lineaVacia = piezas_.saltoLinea + QStringLiteral(" ") + piezas_.saltoLinea;
-    encabezadoCorrecto_ = QStringLiteral("* ** ** ** ** ** ** * CORRECTO * ** ** ** ** ** ** *");
-    encabezadoRespuesta_ = QStringLiteral(
-        "* ** ** ** ** ** ** ** ** ** * CORRECTO * ** ** ** ** ** ** ** ** ** *");
-    textoPrincipio_ = d_.principio(piezas_);
-    resumenEtapa_ = d_.resumen(piezas_);
-    planBusqueda_ = d_.planInicio + QStringLiteral("a 0.2 en intervalos de 0.01.") +
-                    piezas_.saltoLinea +
-                    QStringLiteral("Posteriormente se analizan los resultados y se selecciona aquel ") +
-                    d_.planFin;
-
-    cmdAdel_->show();
-    cmdatr_->show();
-    cmdExit_->show();
-    frmHerr_->show();
+    Colores();
+    Pantalla::inicio();  // text pieces; toolbar shown
+    const etapas::Piezas piezas{saltoLinea, lineaVacia, sangria};
+    encabezadoRespuesta = encabezados::etapaExplicacion;
+    textoPrincipio = d_.principio(piezas);
+    resumenEtapa = d_.resumen(piezas);
+    planBusqueda = d_.planInicio + QStringLiteral("a 0.2 en intervalos de 0.01.") + saltoLinea +
+                   QStringLiteral("Posteriormente se analizan los resultados y se selecciona aquel ") +
+                   d_.planFin;
 
     lblEtapa_->show();
     lblExp_->show();
-    lblExc_->hide();
-    lblTrue_->hide();
-    lblFalse_->hide();
+    ocultarAviso();
+    ocultarMarcas();
     shpMca_->hide();
     lblMsg_->hide();
 
     for (Opcion* o : optFun_) {
         o->hide();
-        o->ponerColorFondo(paletaFondo_[19]);
-        o->ponerColorTexto(paletaTexto_[19]);
+        o->ponerColorFondo(paletaFondo[19]);
+        o->ponerColorTexto(paletaTexto[19]);
     }
     for (Opcion* o : optLim_) {
         o->hide();
-        o->ponerColorFondo(paletaFondo_[19]);
-        o->ponerColorTexto(paletaFondo_[10]);
+        o->ponerColorFondo(paletaFondo[19]);
+        o->ponerColorTexto(paletaFondo[10]);
     }
     for (Linea* l : lnFig1_)
         l->show();
 
     const QString rel[8] = {
-        QStringLiteral("Parámetros") + piezas_.saltoLinea + QStringLiteral("  L = 0.05"),
+        QStringLiteral("Parámetros") + saltoLinea + QStringLiteral("  L = 0.05"),
         QStringLiteral("Balances de Materia"),
         QStringLiteral("Total:     Q(entra)=Qsale=Q"),
         QStringLiteral("Soluto:    Qx(i+1) = Qx(i)+W(i)y(i)"),
-        QStringLiteral("Relación de Equilibrio:") + piezas_.saltoLinea +
-            QStringLiteral("         y(i)=606.8x(i)^4+199.3x(i)^3+") + piezas_.saltoLinea +
+        QStringLiteral("Relación de Equilibrio:") + saltoLinea +
+            QStringLiteral("         y(i)=606.8x(i)^4+199.3x(i)^3+") + saltoLinea +
             QStringLiteral("              10.2x(i)^2+2.1x(i)-.002"),
-        QStringLiteral("Variables:") + piezas_.saltoLinea + QStringLiteral("Q = 1,000lb/h") +
-            piezas_.saltoLinea + QStringLiteral("W(i)    x(i+1)") + piezas_.saltoLinea +
-            QStringLiteral("x(i)     y(i)"),
+        QStringLiteral("Variables:") + saltoLinea + QStringLiteral("Q = 1,000lb/h") + saltoLinea +
+            QStringLiteral("W(i)    x(i+1)") + saltoLinea + QStringLiteral("x(i)     y(i)"),
         QStringLiteral("Solvente:  W(i,entra)=W(i,sale)"),
-        QStringLiteral("Función Objetivo Global:") + piezas_.saltoLinea +
+        QStringLiteral("Función Objetivo Global:") + saltoLinea +
             QStringLiteral("    max{Q[x(F)-x(1)]-L[W(1)+W(2)+W(3)]}"),
     };
     for (int k = 0; k < 8; ++k) {
@@ -326,242 +278,132 @@ void EtapaOptimizacion::inicio() {
         lblRel_[k]->ponerTexto(rel[k]);
     }
     if (d_.relacion8)
-        lblRel_[8]->ponerTexto(d_.relacion8(piezas_));
+        lblRel_[8]->ponerTexto(d_.relacion8(piezas));
 }
 
 // ------------------------------------------------------------------ toolbar
 
-void EtapaOptimizacion::adelante() {
-    int16_t& p = pagina_;
-    switch (p) {
-    case 0: Pag1A_0(p); break;
-    case 1: Pag1A_1(p); break;
-    case 2: Pag1A_2(p); break;
-    case 3: Pag1A_3(p); break;
-    case 4: Pag1A_4(p); break;
-    case 5: Pag1A_5(p); break;
-    case 6: Pag1A_6(p); break;
-    case 7: Pag1A_7(p); break;
-    default: break;
-    }
-}
-
 void EtapaOptimizacion::atras() {
-    lblExc_->hide();
-    auto& registro = plataforma::registro();
-    switch (pagina_) {
-    case 0:
-        registro.hacerVisible(d_.anterior);
-        if (d_.etapa != 1)
+    ocultarAviso();
+    if (pagina == 0) {
+        hacerVisiblePantalla(d_.anterior);
+        if (d_.etapa != 1)  // the first stage keeps its page when it steps back
             reinicio();
-        registro.ocultar(d_.nombre);
-        break;
-    case 1: reinicio(); break;
-    case 2:
-    case 3:
-    case 4: Pag1A_0(pagina_); break;
-    default: Pag1A_3(pagina_); break;
+        ocultarPantalla();
+    } else if (pagina == 1) {
+        reinicio();
+    } else if (pagina <= 4) {
+        Pag1A_0();
+    } else {
+        Pag1A_3();
     }
 }
 
-void EtapaOptimizacion::salir() {
-    if (!plataforma::dialogos().preguntar(textoSalir, QStringLiteral("SALIR")))
-        return;
-    plataforma::registro().hacerVisible(QStringLiteral("FrmPrinc"));
-    reinicio();
-    plataforma::registro().ocultar(d_.nombre);
-}
-
-bool EtapaOptimizacion::alCerrarPorTitulo() {
-    // Closing the window counts as its Exit; the screen itself is never closed.
-    salir();
-    return false;
+void EtapaOptimizacion::salida() {
+    preguntarSalida(salidas::problema1,
+                    {pasoHacerVisible(QStringLiteral("FrmPrinc")), pasoReinicio(), pasoOcultar()});
 }
 
 void EtapaOptimizacion::correccion() {
-    pagina_ = 3;
-    plataforma::registro().hacerVisible(d_.alternativas);
-    plataforma::registro().minimizar(d_.nombre);
+    pagina = 3;
+    hacerVisiblePantalla(d_.alternativas);
+    minimizarPantalla();
 }
 
-void EtapaOptimizacion::Pag1A_7(int16_t&) {
-    plataforma::registro().mostrar(d_.solucion);
-    plataforma::registro().hacerVisible(d_.solucion);
-    plataforma::registro().ocultar(d_.nombre);
+void EtapaOptimizacion::Pag1A_7() {
+    mostrarPantalla(d_.solucion);
+    hacerVisiblePantalla(d_.solucion);
+    ocultarPantalla();
 }
 
 // --------------------------------------------------------- the stage diagram
 
-Etiqueta* EtapaOptimizacion::cajaEtapa() const { return lblFig1_[d_.caja]; }
-
-void EtapaOptimizacion::colorearCaja() {
-    cajaEtapa()->ponerColorFondo(paletaFondo_[4]);
-    cajaEtapa()->ponerColorTexto(paletaFondo_[17]);
-}
-
 void EtapaOptimizacion::resaltarEtapa() {
     colorearCaja();
     for (const auto& r : d_.resalte) {
-        lblFig1_[r.etiqueta]->ponerColorFondo(paletaFondo_[r.par]);
-        lblFig1_[r.etiqueta]->ponerColorTexto(paletaTexto_[r.par]);
+        lblFig1_[r.etiqueta]->ponerColorFondo(paletaFondo[r.par]);
+        lblFig1_[r.etiqueta]->ponerColorTexto(paletaTexto[r.par]);
     }
 }
 
-// ------------------------------------------------------------------ feedback
-
-void EtapaOptimizacion::mostrarAviso(const QString& texto, int estado) {
-    lblExc_->show();
-    lblExc_->ponerTexto(texto);
-    estadoAviso_ = estado;
-}
-
-void EtapaOptimizacion::mostrarTick() {
-    lblTrue_->show();
-    estadoMarca_ = 1;
-}
-
-void EtapaOptimizacion::mostrarCruz() {
-    lblFalse_->show();
-    estadoMarca_ = 2;
-}
-
-void EtapaOptimizacion::aplicarAspecto() {
-    const bool marco = !shpMca_->isHidden();
-    const bool borde = lblExp_->borde();
-    if (!marco && borde) {
-        lblExp_->ponerColorTexto(paletaFondo_[15]);
-        lblExp_->ponerCursiva(true);
-    } else if (marco && !borde) {
-        lblExp_->ponerCursiva(false);
-        shpMca_->ponerColorBorde(paletaFondo_[16]);
-        lblExp_->ponerColorTexto(paletaFondo_[11]);
-    } else if (marco && borde) {
-        lblExp_->ponerCursiva(false);
-        shpMca_->ponerColorBorde(paletaFondo_[13]);
-        lblExp_->ponerColorTexto(paletaFondo_[14]);
-    }
-}
-
-// -------------------------------------------------------------------- timers
+// ------------------------------------------------------ stage-order question
 
 bool EtapaOptimizacion::enVista() const {
     return isVisible() && !(windowState() & Qt::WindowMinimized);
 }
 
 void EtapaOptimizacion::tickTimer() {
-    if (estadoMarca_ != 7) {
-        aplicarAspecto();
+    if (estadoMarca != 7) {
+        tareaAspectos();
         return;
     }
-    // The stage-order question waits until its own screen is the one in view.
+    // The question waits until its own screen is the one in view.
     if (!enVista())
         return;
-    estadoMarca_ = 0;
+    estadoMarca = 0;  // ticks that come while its box is open do not ask again
     preguntarOrden();
 }
 
 void EtapaOptimizacion::preguntarOrden() {
     const auto preguntar = [this] {
-        respuestaEscrita_ = plataforma::dialogos().entrada(
-            d_.preguntaOrden, QStringLiteral("Pregunta"),
-            escalado() ? escalado()->posicionPregunta : std::nullopt);
-        const auto n = leerNumero(respuestaEscrita_);
-        return n && *n == d_.etapa;
+        respuestaEscrita_ = preguntarTexto(d_.preguntaOrden, QStringLiteral("Pregunta"));
+        return esRespuesta(respuestaEscrita_, d_.etapa);
     };
     // On frmEtapa2 a settled question moves on to the objective-function
     // question, but only from the page on which it was due; the notice and the
     // mark it has just shown stay on view over that page until their timers.
     const auto seguir = [this] {
-        if (!d_.adelanteTrasOrden || pagina_ != 0)
+        if (!d_.adelanteTrasOrden || pagina != 0)
             return;
-        const QString aviso = lblExc_->texto();
-        const bool conAviso = lblExc_->isVisibleTo(this);
-        adelante();
-        if (conAviso && estadoAviso_ != 0) {
-            lblExc_->ponerTexto(aviso);
-            lblExc_->show();
+        const QString aviso = lblExc->texto();
+        pulsarAdelante();
+        if (estadoAviso != 0) {
+            lblExc->ponerTexto(aviso);
+            lblExc->show();
         }
-        if (estadoMarca_ == 1)
-            lblTrue_->show();
-        else if (estadoMarca_ == 2)
-            lblFalse_->show();
+        if (estadoMarca == 1)
+            lblTrue->show();
+        else if (estadoMarca == 2)
+            lblFalse->show();
     };
 
-    const QString correcto = piezas_.saltoLinea + encabezadoCorrecto_;
+    const QString correcto = saltoLinea + encabezadoCorrecto;
     if (preguntar()) {
         mostrarAviso(correcto, 1);
         mostrarTick();
         resaltarEtapa();
         seguir();
-        estadoParpadeo_ = 1;
+        iniciarParpadeo();
         return;
     }
-    mostrarAviso(piezas_.saltoLinea + QStringLiteral("ERROR, Vuelve a intentarlo."), 1);
-    mostrarCruz();
-    plataforma::dialogos().beep();
+    mostrarAviso(saltoLinea + avisosComunes::vuelvePunto, 1);
+    mostrarCruz(1);
     if (preguntar()) {
         mostrarAviso(correcto, 1);
         mostrarTick();
         resaltarEtapa();
     } else {
-        lblExc_->show();
-        estadoAviso_ = 2;
-        estadoParpadeo_ = 1;
+        lblExc->show();
+        estadoAviso = 2;
+        iniciarParpadeo();
         if (d_.resalteTrasDosErrores)
             resaltarEtapa();
-        lblExc_->ponerTexto(d_.respuestaOrden);
-        mostrarCruz();
-        plataforma::dialogos().beep();
+        lblExc->ponerTexto(d_.respuestaOrden);
+        mostrarCruz(1);
     }
     seguir();
 }
 
-void EtapaOptimizacion::tickTrue() {
-    if (estadoMarca_ == 1) {
-        lblTrue_->hide();
-        estadoMarca_ = 0;
-    }
-    if (estadoMarca_ == 2) {
-        lblFalse_->hide();
-        estadoMarca_ = 0;
-    }
-    if (estadoParpadeo_ == 2) {
-        cajaEtapa()->ponerBorde(true);
-        estadoParpadeo_ = 1;
-    }
-}
-
-void EtapaOptimizacion::tickEts() {
-    if (estadoParpadeo_ == 1) {
-        cajaEtapa()->ponerBorde(false);
-        estadoParpadeo_ = 2;
-    }
-}
-
-void EtapaOptimizacion::tick3() {
-    if (estadoAviso_ == 1) {
-        lblExc_->hide();
-        estadoAviso_ = 0;
-    }
-}
-
-void EtapaOptimizacion::tickPag() {
-    if (estadoAviso_ == 2) {
-        lblExc_->hide();
-        estadoAviso_ = 0;
-    }
-}
-
 // ---------------------------------------------- objective-function question
 
-int EtapaOptimizacion::elegida(const std::vector<Opcion*>& opciones) const {
+int EtapaOptimizacion::elegida(const std::vector<Opcion*>& opciones) {
     for (std::size_t k = 0; k < opciones.size(); ++k)
         if (opciones[k]->isChecked())
             return int(k) + 1;
     return 0;
 }
 
-void EtapaOptimizacion::Pag1A_0(int16_t& pagina) {
+void EtapaOptimizacion::Pag1A_0() {
     inicio();
     colorearCaja();
     for (Opcion* o : optFun_) {
@@ -569,59 +411,55 @@ void EtapaOptimizacion::Pag1A_0(int16_t& pagina) {
         o->desmarcar();
     }
     lblExp_->show();
-    lblExp_->ponerBorde(true);
-    shpMca_->hide();
-    lblExp_->ponerTexto(d_.preguntaFuncion + piezas_.lineaVacia +
+    ponerAspecto({lblExp_, shpMca_}, Aspecto::Pregunta);
+    lblExp_->ponerTexto(d_.preguntaFuncion + lineaVacia +
                         QStringLiteral("NOTA: Para continuar hacer click en [Adelante], o click "
                                        "derecho sobre la pantalla."));
     pagina = 1;
 }
 
-void EtapaOptimizacion::Pag1A_1(int16_t& pagina) { juzgarFuncion(pagina, false); }
-void EtapaOptimizacion::Pag1A_2(int16_t& pagina) { juzgarFuncion(pagina, true); }
+void EtapaOptimizacion::Pag1A_1() { juzgarFuncion(false); }
+void EtapaOptimizacion::Pag1A_2() { juzgarFuncion(true); }
 
-void EtapaOptimizacion::juzgarFuncion(int16_t& pagina, bool segundo) {
-    Opcion* correcta = optFun_[d_.funCorrecta - 1];
+void EtapaOptimizacion::juzgarFuncion(bool segundo) {
     const bool bien = elegida(optFun_) == d_.funCorrecta;
     if (bien) {
-        mostrarAviso(piezas_.saltoLinea + encabezadoCorrecto_, estadoAviso_);
+        mostrarAviso(saltoLinea + encabezadoCorrecto, estadoAviso);
         mostrarTick();
         lblExp_->show();
-        shpMca_->show();
+        ponerAspecto({lblExp_, shpMca_}, Aspecto::Respuesta);
         lblExp_->ponerTexto(
-            encabezadoRespuesta_ + piezas_.saltoLinea +
+            encabezadoRespuesta + saltoLinea +
             QStringLiteral("Debido al objetivo global de este problema, para la Etapa 1 se debe "
                            "buscar la máxima ganancia, recordando que:") +
-            piezas_.saltoLinea +
+            saltoLinea +
             QStringLiteral("{Ganancia = (Valor del Producto) - (Costos de Producción)}") +
-            (segundo ? piezas_.saltoLinea : piezas_.lineaVacia) +
+            (segundo ? saltoLinea : lineaVacia) +
             QStringLiteral("NOTA: Para continuar hacer click en [Adelante], o click derecho sobre "
                            "la pantalla para continuar."));
     } else {
-        mostrarAviso(QString(), 1);
-        mostrarCruz();
-        plataforma::dialogos().beep();
-        plataforma::dialogos().beep();
-        lblExc_->ponerTexto(piezas_.saltoLinea + (segundo ? errorSegundo : errorPrimero));
+        mostrarAviso(saltoLinea + (segundo ? avisosComunes::error : avisosComunes::loSiento), 1);
+        mostrarCruz(2);  // a wrong pick beeps twice
     }
     for (Opcion* o : optFun_) {
-        o->ponerColorFondo(paletaFondo_[20]);
-        o->ponerColorTexto(paletaTexto_[20]);
+        o->ponerColorFondo(paletaFondo[20]);
+        o->ponerColorTexto(paletaTexto[20]);
         o->desmarcar();
     }
     if (!bien && !segundo) {
         pagina = 2;
         return;
     }
-    correcta->ponerColorFondo(paletaFondo_[13]);
-    correcta->ponerColorTexto(paletaTexto_[13]);
+    Opcion* correcta = optFun_[d_.funCorrecta - 1];
+    correcta->ponerColorFondo(paletaFondo[13]);
+    correcta->ponerColorTexto(paletaTexto[13]);
     correcta->setChecked(true);
     correccion();
 }
 
 // -------------------------------------------------- variable-limits question
 
-void EtapaOptimizacion::Pag1A_3(int16_t& pagina) {
+void EtapaOptimizacion::Pag1A_3() {
     inicio();
     colorearCaja();
     for (Opcion* o : optLim_) {
@@ -629,34 +467,32 @@ void EtapaOptimizacion::Pag1A_3(int16_t& pagina) {
         o->desmarcar();
         o->setEnabled(true);
     }
-    lblExp_->ponerBorde(true);
-    shpMca_->hide();
-    lblExp_->ponerTexto(d_.primeraLineaLimites + piezas_.saltoLinea +
+    ponerAspecto({lblExp_, shpMca_}, Aspecto::Pregunta);
+    lblExp_->ponerTexto(d_.primeraLineaLimites + saltoLinea +
                         QStringLiteral("Elige los límites posibles de la variable de acuerdo con "
                                        "los datos dados.") +
-                        piezas_.lineaVacia + notaAdelante);
+                        lineaVacia + notaAdelante);
     pagina = 4;
 }
 
-void EtapaOptimizacion::Pag1A_4(int16_t& pagina) { juzgarLimites(pagina, false); }
-void EtapaOptimizacion::Pag1A_5(int16_t& pagina) { juzgarLimites(pagina, true); }
+void EtapaOptimizacion::Pag1A_4() { juzgarLimites(false); }
+void EtapaOptimizacion::Pag1A_5() { juzgarLimites(true); }
 
-void EtapaOptimizacion::juzgarLimites(int16_t& pagina, bool segundo) {
+void EtapaOptimizacion::juzgarLimites(bool segundo) {
     const QString recuerda = QStringLiteral(
         "0.0 es la fracción mínima del componente. Recuerda que la etapa anterior tiene una "
         "mayor concentración que la siguiente.");
-    const QString nota = QStringLiteral("NOTA: Hacer click en [Adelante] o click derecho para continuar.");
     const int eleccion = elegida(optLim_);
     const bool bien = eleccion == d_.limCorrecta;
     const bool parcial = eleccion == d_.limParcial;
     QString explicacion;
     if (bien || parcial) {
-        mostrarAviso(piezas_.saltoLinea + encabezadoCorrecto_, estadoAviso_);
+        mostrarAviso(saltoLinea + encabezadoCorrecto, estadoAviso);
         mostrarTick();
         lblExp_->show();
-        shpMca_->show();
+        ponerAspecto({lblExp_, shpMca_}, Aspecto::Respuesta);
         explicacion =
-            encabezadoRespuesta_ + piezas_.saltoLinea +
+            encabezadoRespuesta + saltoLinea +
             (bien ? recuerda
                   : QStringLiteral(
                         "La alimentación es de 0.2 y es el valor máximo de la concentración, y el "
@@ -666,48 +502,45 @@ void EtapaOptimizacion::juzgarLimites(int16_t& pagina, bool segundo) {
         if (bien && !segundo && d_.resalteLimites)
             resaltarEtapa();
     } else {
-        mostrarAviso(QString(), 1);
-        mostrarCruz();
-        plataforma::dialogos().beep();
-        plataforma::dialogos().beep();
-        lblExc_->ponerTexto(piezas_.saltoLinea + (segundo ? errorSegundo : errorPrimero));
+        mostrarAviso(saltoLinea + (segundo ? avisosComunes::error : avisosComunes::loSiento), 1);
+        mostrarCruz(2);  // a wrong pick beeps twice
         if (!segundo) {
             for (Opcion* o : optLim_)
                 o->desmarcar();
             pagina = 5;
             return;
         }
-        shpMca_->show();
-        lblExp_->ponerBorde(false);
+        ponerAspecto({lblExp_, shpMca_}, Aspecto::Resumen);
         explicacion = recuerda;
     }
     Opcion* correcta = optLim_[d_.limCorrecta - 1];
     correcta->setChecked(true);  // clears the three others: one option group
-    correcta->ponerColorFondo(paletaFondo_[15]);
-    correcta->ponerColorTexto(paletaTexto_[15]);
+    correcta->ponerColorFondo(paletaFondo[15]);
+    correcta->ponerColorTexto(paletaTexto[15]);
     if (segundo)
-        explicacion += piezas_.saltoLinea +
+        explicacion += saltoLinea +
                        QStringLiteral("Los límites para la variable a optimizar son los seleccionados.");
-    lblExp_->ponerTexto(explicacion + piezas_.saltoLinea + nota);
+    lblExp_->ponerTexto(explicacion + saltoLinea +
+                        QStringLiteral("NOTA: Hacer click en [Adelante] o click derecho para continuar."));
     pagina = 6;
 }
 
 // ------------------------------------------------------- equation summary
 
-void EtapaOptimizacion::Pag1A_6(int16_t& pagina) {
+void EtapaOptimizacion::Pag1A_6() {
     inicio();
     colorearCaja();
-    lblExc_->show();
-    lblExc_->ponerTexto(piezas_.saltoLinea + QStringLiteral("RESUMEN DE ECUACIONES"));
-    lblExp_->ponerBorde(false);
-    shpMca_->show();
-    lblExp_->ponerTexto(planBusqueda_ + piezas_.lineaVacia +
+    lblExc->show();
+    lblExc->ponerTexto(saltoLinea + QStringLiteral("RESUMEN DE ECUACIONES"));
+    ponerAspecto({lblExp_, shpMca_}, Aspecto::Resumen);
+    lblExp_->ponerTexto(planBusqueda + lineaVacia +
                         QStringLiteral("NOTA:Hacer click en [Adelante] para continuar o click "
                                        "derecho sobre la pantalla."));
     lblMsg_->show();
     lblMsg_->ponerCursiva(false);
-    if (const auto* fila = escalado() ? escalado()->fila(lblMsg_) : nullptr; fila && fila->escalada.fuente)
+    if (const Escalado::Fila* fila = escalado() ? escalado()->fila(lblMsg_) : nullptr;
+        fila && fila->escalada.fuente)
         lblMsg_->ponerPuntos(*fila->escalada.fuente);
-    lblMsg_->ponerTexto(resumenEtapa_);
+    lblMsg_->ponerTexto(resumenEtapa);
     pagina = 7;
 }
