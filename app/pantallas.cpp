@@ -2,6 +2,7 @@
 
 #include "etapa_optimizacion.h"
 #include "registro_pantallas.h"
+#include "sustitutos.h"
 #include "ventana.h"
 
 void registrarPantallas(RegistroPantallas& registro) {
@@ -14,4 +15,6 @@ void registrarPantallas(RegistroPantallas& registro) {
     registro.registrar(QStringLiteral("frmEtapa1"), [] { return new frmEtapa1; });
     registro.registrar(QStringLiteral("frmEtapa2"), [] { return new frmEtapa2; });
     registro.registrar(QStringLiteral("frmEtapa3"), [] { return new frmEtapa3; });
+    // Stand-ins until their own screens are built.
+    registrarSustitutos(registro);
 }

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QCloseEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 void PruebaVentanas::SetUp() {
     Temporizador::ponerManual(true);
@@ -116,3 +118,40 @@ bool visible(const QWidget* w) { return w && w->isVisible(); }
 
 bool minimizada(const QWidget* v) { return v && (v->windowState() & Qt::WindowMinimized); }
 bool maximizada(const QWidget* v) { return v && (v->windowState() & Qt::WindowMaximized); }
+
+void cerrarPorTitulo(QWidget* ventana) {
+    if (!comprobarVisible(ventana))
+        return;
+    // A close event marked as coming from the window system, as the title
+    // bar's button sends it (sendEvent would clear that mark).
+    QCloseEvent e;
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QApplication::instance()->notify(ventana, &e);
+}
+
+Reloj::Reloj(const QWidget* ventana) {
+    for (Temporizador* t : ventana->findChildren<Temporizador*>())
+        prox_.push_back({t, t->intervalo()});
+}
+
+void Reloj::desfasar(const QString& timer, int ms) {
+    for (Prox& p : prox_)
+        if (p.t->objectName() == timer)
+            p.cuando += ms;
+}
+
+void Reloj::avanzar(int ms) {
+    const long long hasta = ahora_ + ms;
+    for (;;) {
+        Prox* siguiente = nullptr;
+        for (Prox& p : prox_)
+            if (p.cuando <= hasta && (!siguiente || p.cuando < siguiente->cuando))
+                siguiente = &p;
+        if (!siguiente)
+            break;
+        ahora_ = siguiente->cuando;
+        siguiente->t->disparar();
+        siguiente->cuando += std::max(1, siguiente->t->intervalo());
+    }
+    ahora_ = hasta;
+}

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 class PruebaVentanas : public ::testing::Test {
 protected:
@@ -43,6 +44,28 @@ void presionar(QWidget* w, Qt::MouseButton boton, QPoint en = {-1, -1});
 // A press at a point of the window (in pixels) goes to the topmost control there.
 void presionarEn(QWidget* ventana, QPoint pixeles, Qt::MouseButton boton);
 void moverSobre(QWidget* w, QPoint en);
+// The student closes the window with its title bar's close button.
+void cerrarPorTitulo(QWidget* ventana);
+
+// A clock for a window's timers: advancing it fires every timer of the window
+// at each multiple of its interval (after an optional phase), in time order,
+// reading the interval again after each tick.
+class Reloj {
+public:
+    explicit Reloj(const QWidget* ventana);
+    // The first tick of `timer` comes `ms` later than its interval.
+    void desfasar(const QString& timer, int ms);
+    void avanzar(int ms);
+    int ahora() const { return ahora_; }
+
+private:
+    struct Prox {
+        Temporizador* t;
+        long long cuando;
+    };
+    std::vector<Prox> prox_;
+    long long ahora_ = 0;
+};
 
 // Reading what the student sees.
 QString texto(const QWidget* w);  // a label's text as written, a button's caption

@@ -183,3 +183,40 @@ TEST_F(PruebaEtapas, CajaDeLaEtapaParpadea) {
     // The other boxes never blink.
     EXPECT_TRUE(static_cast<Etiqueta*>(en(w, "lblFig1(5)"))->borde());
 }
+
+TEST_F(PruebaEtapas, PeriodosDelParpadeo) {
+    // Longest time the stage box shows its border and longest time without it,
+    // over several phases between the two timers: the border goes off at a
+    // tmrEts tick and comes back at a tmrTrue tick.
+    struct Caso {
+        int etapa, maxEncendido, maxApagado;
+    };
+    for (const Caso c : {Caso{1, 500, 1500}, Caso{2, 500, 500}, Caso{3, 500, 500}}) {
+        SCOPED_TRACE(c.etapa);
+        registro->hacerInvisible(QStringLiteral("frmEtapa%1").arg(c.etapa));
+        auto* p = static_cast<EtapaOptimizacion*>(ventana(id(c.etapa)));
+        Etiqueta* caja = p->cajaEtapa;
+        ASSERT_NE(caja, nullptr);
+        int encendido = 0, apagado = 0;
+        for (int fase = 50; fase < 500; fase += 100) {
+            Reloj reloj(p);
+            reloj.desfasar(QStringLiteral("tmrTrue"), fase);
+            p->iniciarParpadeo();
+            caja->ponerBorde(true);
+            int desde = 0;
+            bool borde = true;
+            while (reloj.ahora() < 20000) {
+                reloj.avanzar(10);
+                if (caja->borde() != borde) {
+                    (borde ? encendido : apagado) =
+                        std::max(borde ? encendido : apagado, reloj.ahora() - desde);
+                    borde = caja->borde();
+                    desde = reloj.ahora();
+                }
+            }
+        }
+        EXPECT_LE(encendido, c.maxEncendido);
+        EXPECT_LE(apagado, c.maxApagado);
+        EXPECT_GT(apagado, c.maxApagado - 500);
+    }
+}
