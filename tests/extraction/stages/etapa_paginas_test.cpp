@@ -279,6 +279,12 @@ TEST_F(PruebaEtapas, SalirPreguntaYVuelveAlMenu) {
         EXPECT_TRUE(visible(w));
         EXPECT_EQ(w->pagina, 4);
 
+        // Closing the window through its title bar is its Exit.
+        dialogos.no();
+        cerrarPorTitulo(w);
+        EXPECT_TRUE(visible(w));
+        EXPECT_EQ(dialogos.preguntas.size(), 2u);
+
         dialogos.si();
         clic(en(w, "cmdExit"));
         EXPECT_FALSE(visible(w));
