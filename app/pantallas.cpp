@@ -1,12 +1,12 @@
 #include "pantallas.h"
 
 #include "alternativas.h"
+#include "etapa_optimizacion.h"
 #include "frm_acerca.h"
 #include "frm_exp_ej.h"
 #include "frm_opt.h"
 #include "frm_princ.h"
 #include "registro_pantallas.h"
-#include "sustitutos.h"
 #include "sustitutos_enunciados.h"
 
 void registrarPantallas(RegistroPantallas& registro) {
@@ -14,13 +14,17 @@ void registrarPantallas(RegistroPantallas& registro) {
     registro.registrar(QStringLiteral("frmExpEj1"), [] { return new frmExpEj(1); });
     registro.registrar(QStringLiteral("frmExpEj2"), [] { return new frmExpEj(2); });
     registro.registrar(QStringLiteral("frmAcerca"), [] { return new frmAcerca; });
-    registro.registrar(QStringLiteral("FrmOpt"), [] { return new FrmOpt; });
-    // Stand-ins until their own screens are built.
-    registro.registrar(QStringLiteral("frmDfPb1"), [] { return new SustitutoEnunciado(1); });
-    registro.registrar(QStringLiteral("frmDfPb2"), [] { return new SustitutoEnunciado(2); });
-    registrarSustitutos(registro);
 
+    // Example 1
+    registro.registrar(QStringLiteral("frmEtapa1"), [] { return new frmEtapa1; });
+    registro.registrar(QStringLiteral("frmEtapa2"), [] { return new frmEtapa2; });
+    registro.registrar(QStringLiteral("frmEtapa3"), [] { return new frmEtapa3; });
     for (Alternativas cual : {Alternativas::Etapa1, Alternativas::Etapa2, Alternativas::Etapa3,
                               Alternativas::Global})
         registro.registrar(disenoDe(cual).nombre, [cual] { return new frmRes(cual); });
+    registro.registrar(QStringLiteral("FrmOpt"), [] { return new FrmOpt; });
+
+    // Stand-ins until their own screens are built.
+    registro.registrar(QStringLiteral("frmDfPb1"), [] { return new SustitutoEnunciado(1); });
+    registro.registrar(QStringLiteral("frmDfPb2"), [] { return new SustitutoEnunciado(2); });
 }
