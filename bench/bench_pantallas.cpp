@@ -1,0 +1,272 @@
+// What the screens cost: the start-up against a floor of plain labels, the
+// load of each example-1 screen, the idle cost of their timers, and the peak
+// memory of the program. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+
+#include "entorno.h"
+#include "recursos.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QScreen>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString menu = QStringLiteral("FrmPrinc");
+const QStringList ventanasArranque = {menu, QStringLiteral("frmDfPb1"), QStringLiteral("frmDfPb2")};
+
+// What one look at the program, before the benchmarks, found.
+struct Sondeo {
+    int controlesArranque = 0;
+    QStringList pantallas;  // the example-1 screens this build holds
+    double arranqueFrioMs = 0;
+    double megasAlEmpezar = 0;
+};
+Sondeo sondeo;
+
+void sondear() {
+    sondeo.megasAlEmpezar = megasPico();
+    QElapsedTimer reloj;
+    reloj.start();
+    auto r = nuevoRegistro(true);
+    asentar();
+    sondeo.arranqueFrioMs = double(reloj.nsecsElapsed()) / 1e6;
+    sondeo.controlesArranque = contarControles(*r, ventanasArranque);
+    sondeo.pantallas = pantallasDisponibles(*r);
+    descartar(r);
+}
+
+int milisegundosDe(const char* variable, int porDefecto) {
+    return qEnvironmentVariableIsSet(variable) ? qEnvironmentVariableIntValue(variable) : porDefecto;
+}
+
+// ---- Start-up -------------------------------------------------------------------
+
+// The menu in view, painted, with both statement screens created hidden and scaled.
+void BM_Arranque(benchmark::State& state) {
+    ContadorEventos eventos;
+    for (auto _ : state) {
+        auto r = nuevoRegistro(true);
+        asentar();
+        state.PauseTiming();
+        descartar(r);
+        state.ResumeTiming();
+    }
+    state.counters["controles"] = sondeo.controlesArranque;
+    state.counters["pintados"] = benchmark::Counter(double(eventos.pintados),
+                                                     benchmark::Counter::kAvgIterations);
+}
+
+// The floor: as many plain labels with a short text in one window, in view and painted.
+void BM_PisoEtiquetas(benchmark::State& state) {
+    const int n = int(state.range(0));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ContadorEventos eventos;
+    for (auto _ : state) {
+        auto* w = new QWidget;
+        for (int i = 0; i < n; ++i) {
+            auto* l = new QLabel(QStringLiteral("Etiqueta %1").arg(i), w);
+            l->setGeometry((i % 10) * 80, (i / 10) * 14, 78, 14);
+        }
+        w->setGeometry(area);
+        w->show();
+        asentar();
+        state.PauseTiming();
+        delete w;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["controles"] = n;
+    state.counters["pintados"] = benchmark::Counter(double(eventos.pintados),
+                                                     benchmark::Counter::kAvgIterations);
+}
+
+// ---- Load of one screen ------------------------------------------------------------
+
+// Creation, layout scaling and first page of one screen, hidden, in a program
+// that has started; whatever else the load creates is closed again after it.
+void cargaDe(benchmark::State& state, const QString& id) {
+    auto r = nuevoRegistro(true);
+    asentar();
+    int controles = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (r->existe(id))
+            r->cerrar(id);
+        const QWidgetList antes = QApplication::topLevelWidgets();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+
+        r->hacerInvisible(id);
+
+        state.PauseTiming();
+        controles = contarControles(*r, {id});
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!antes.contains(w) && w->objectName() != id && r->ventana(w->objectName()) == w)
+                r->cerrar(w->objectName());
+        state.ResumeTiming();
+    }
+    state.counters["controles"] = controles;
+    descartar(r);
+}
+
+// ---- Idle -------------------------------------------------------------------------
+
+// Every example-1 screen created, the menu in view (hidden screens), or every
+// one of them in view at once; the real timers tick while the event loop runs.
+// After a settling time (the stage-order questions, answered No, and their
+// marks and notices), process CPU time per second of wall time.
+void BM_Reposo(benchmark::State& state, bool enVista) {
+    const int asentamiento = milisegundosDe("ZANVEL_ASENTAR_MS", 3000);
+    const int medida = milisegundosDe("ZANVEL_REPOSO_MS", 5000);
+    for (auto _ : state) {
+        auto r = nuevoRegistro(true);
+        for (const QString& id : sondeo.pantallas)
+            r->hacerInvisible(id);
+        if (enVista)
+            for (const QString& id : sondeo.pantallas)
+                r->hacerVisible(id);
+        else
+            r->mostrar(menu);
+        asentar();
+        correrBucle(asentamiento);
+
+        ContadorEventos eventos;
+        const auto inicio = std::chrono::steady_clock::now();
+        const double cpu0 = segundosCpuProceso();
+        correrBucle(medida);
+        const double cpu = segundosCpuProceso() - cpu0;
+        const double pared = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        state.SetIterationTime(pared);
+
+        // The quitting timer of the loop is not the program's.
+        const double ticks = double(eventos.ticks - 1);
+        state.counters["cpu_%"] = 100.0 * cpu / pared;
+        state.counters["ticks/s"] = ticks / pared;
+        state.counters["pintados/s"] = double(eventos.pintados) / pared;
+        state.counters["asign/tick"] = ticks > 0 ? double(eventos.asignaciones()) / ticks : 0;
+        descartar(r);
+    }
+}
+
+// ---- Memory ------------------------------------------------------------------------
+
+// The peak resident memory after the whole road: start-up, then every
+// example-1 screen shown and painted in turn.
+void BM_MemoriaPico(benchmark::State& state) {
+    for (auto _ : state) {
+        auto r = nuevoRegistro(true);
+        asentar();
+        for (const QString& id : sondeo.pantallas) {
+            r->mostrar(id);
+            asentar();
+            r->hacerInvisible(id);
+        }
+        state.counters["pico_MiB"] = megasPico();
+        state.counters["al_empezar_MiB"] = sondeo.megasAlEmpezar;
+        state.counters["pantallas"] = double(sondeo.pantallas.size());
+        descartar(r);
+    }
+}
+
+// ---- Summary ---------------------------------------------------------------------------
+
+// The console report, then the medians that the Performance notes quote.
+class Resumen : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration || r.error_occurred)
+                continue;
+            auto& v = valores_[r.run_name.function_name];
+            v["ms"].push_back(r.GetAdjustedRealTime());
+            for (const auto& [nombre, c] : r.counters)
+                v[nombre].push_back(c.value);
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\nMedians:\n");
+        const double arranque = mediana("BM_Arranque", "ms");
+        const double piso = mediana("BM_PisoEtiquetas", "ms");
+        if (arranque > 0 && piso > 0)
+            std::printf("  start-up %.2f ms, floor of %d plain labels %.2f ms: %.2f times the floor\n",
+                        arranque, sondeo.controlesArranque, piso, arranque / piso);
+        for (const char* nombre : {"BM_Reposo/ocultas", "BM_Reposo/en_vista"})
+            if (valores_.count(nombre))
+                std::printf("  %s: %.3f %% of one core, %.1f ticks/s, %.2f paints/s, %.2f allocations/tick\n",
+                            nombre, mediana(nombre, "cpu_%"), mediana(nombre, "ticks/s"),
+                            mediana(nombre, "pintados/s"), mediana(nombre, "asign/tick"));
+        if (valores_.count("BM_MemoriaPico"))
+            std::printf("  peak resident memory %.1f MiB (%.1f MiB before any window)\n",
+                        mediana("BM_MemoriaPico", "pico_MiB"), sondeo.megasAlEmpezar);
+        std::printf("  first start-up in the process (cold, once): %.2f ms\n", sondeo.arranqueFrioMs);
+        std::printf("  example-1 screens in this build: %s\n",
+                    qPrintable(sondeo.pantallas.join(QStringLiteral(", "))));
+    }
+
+private:
+    double mediana(const std::string& nombre, const std::string& medida) {
+        auto f = valores_.find(nombre);
+        if (f == valores_.end() || !f->second.count(medida))
+            return 0;
+        std::vector<double> v = f->second.at(medida);
+        std::sort(v.begin(), v.end());
+        const std::size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    }
+    std::map<std::string, std::map<std::string, std::vector<double>>> valores_;
+};
+
+void registrarBenchmarks() {
+    // Peak memory first: the process's high-water mark only rises.
+    benchmark::RegisterBenchmark("BM_MemoriaPico", BM_MemoriaPico)->Iterations(1)->Repetitions(1);
+    benchmark::RegisterBenchmark("BM_Arranque", BM_Arranque)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_PisoEtiquetas", BM_PisoEtiquetas)
+        ->Arg(sondeo.controlesArranque)
+        ->Unit(benchmark::kMillisecond);
+    for (const QString& id : sondeo.pantallas)
+        benchmark::RegisterBenchmark(("BM_Carga/" + id.toStdString()).c_str(),
+                                     [id](benchmark::State& s) { cargaDe(s, id); })
+            ->Unit(benchmark::kMillisecond);
+    for (bool enVista : {false, true})
+        benchmark::RegisterBenchmark(enVista ? "BM_Reposo/en_vista" : "BM_Reposo/ocultas",
+                                     [enVista](benchmark::State& s) { BM_Reposo(s, enVista); })
+            ->Iterations(1)
+            ->Repetitions(3)
+            ->UseManualTime()
+            ->Unit(benchmark::kSecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    iniciarRecursos();
+    prepararPlataforma();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    sondear();
+    registrarBenchmarks();
+    Resumen resumen;
+    benchmark::RunSpecifiedBenchmarks(&resumen);
+    benchmark::Shutdown();
+    return 0;
+}

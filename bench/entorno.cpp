@@ -1,0 +1,114 @@
+#include "entorno.h"
+
+#include "asignaciones.h"
+#include "monitor.h"
+#include "pantallas.h"
+#include "plataforma.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+#include <ctime>
+#include <sys/resource.h>
+
+bool DialogosNo::preguntar(const QString&, const QString&) {
+    ++preguntas;
+    return false;
+}
+
+QString DialogosNo::entrada(const QString&, const QString&, std::optional<QPointF>) {
+    ++entradas;
+    return {};
+}
+
+void prepararPlataforma() {
+    static MonitorFijo display(QSizeF(1024 * 15, 768 * 15));
+    static DialogosNo dialogos;
+    plataforma::ponerDisplay(&display);
+    plataforma::ponerDialogos(&dialogos);
+}
+
+std::unique_ptr<RegistroPantallas> nuevoRegistro(bool menu) {
+    auto r = std::make_unique<RegistroPantallas>([] {});
+    plataforma::ponerRegistro(r.get());
+    registrarPantallas(*r);
+    if (menu)
+        r->mostrar(QStringLiteral("FrmPrinc"));
+    return r;
+}
+
+void descartar(std::unique_ptr<RegistroPantallas>& registro) {
+    registro.reset();
+    plataforma::ponerRegistro(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void asentar() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void correrBucle(int ms) {
+    QEventLoop bucle;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &bucle, &QEventLoop::quit);
+    bucle.exec();
+}
+
+const QStringList& pantallasEjemplo1() {
+    static const QStringList nombres = {
+        QStringLiteral("frmDfPb1"),  QStringLiteral("frmEtapa1"), QStringLiteral("frmRes_1"),
+        QStringLiteral("frmEt1B"),   QStringLiteral("frmEtapa2"), QStringLiteral("frmRes_2"),
+        QStringLiteral("frmEt2B"),   QStringLiteral("frmEtapa3"), QStringLiteral("frmRes_3"),
+        QStringLiteral("frmEt3B"),   QStringLiteral("FrmOpt"),    QStringLiteral("frmResGlo"),
+    };
+    return nombres;
+}
+
+QStringList pantallasDisponibles(RegistroPantallas& registro) {
+    QStringList r;
+    for (const QString& id : pantallasEjemplo1()) {
+        registro.hacerInvisible(id);  // creates it, hidden, when the registry can
+        if (registro.existe(id))
+            r << id;
+    }
+    return r;
+}
+
+int contarControles(const RegistroPantallas& registro, const QStringList& ventanas) {
+    int n = 0;
+    for (const QString& id : ventanas)
+        if (const QWidget* w = registro.ventana(id))
+            n += int(w->findChildren<QWidget*>().size());
+    return n;
+}
+
+double segundosCpuProceso() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+double megasPico() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+ContadorEventos::ContadorEventos() : asignacionesInicio_(asignaciones::cuenta()) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+ContadorEventos::~ContadorEventos() { QCoreApplication::instance()->removeEventFilter(this); }
+
+long long ContadorEventos::asignaciones() const {
+    return asignaciones::cuenta() - asignacionesInicio_;
+}
+
+bool ContadorEventos::eventFilter(QObject*, QEvent* e) {
+    if (e->type() == QEvent::Paint)
+        ++pintados;
+    else if (e->type() == QEvent::Timer)
+        ++ticks;
+    return false;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// What the screen benchmarks share: the program's services with a fixed
+// display and boxes that answer No, a fresh registry started as the program
+// starts, and readings of the process (CPU time, peak memory, events).
+#include "dialogos.h"
+#include "registro_pantallas.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+// Every question answered No, every input box cancelled, beeps counted.
+class DialogosNo : public Dialogos {
+public:
+    bool preguntar(const QString&, const QString&) override;
+    QString entrada(const QString&, const QString&, std::optional<QPointF>) override;
+    void beep() override { ++pitidos; }
+    int preguntas = 0, entradas = 0, pitidos = 0;
+};
+
+// Installs the display (1024 x 768 pixels) and the dialogs above; call once,
+// after the application exists.
+void prepararPlataforma();
+
+// A registry holding every screen of the program, installed as the program's;
+// with `menu` the program has started (the menu and both statement screens).
+std::unique_ptr<RegistroPantallas> nuevoRegistro(bool menu);
+// Destroys a registry with every window it holds, and what it left to delete.
+void descartar(std::unique_ptr<RegistroPantallas>& registro);
+// Delivers what is pending (layouts, expose and paint of the windows in view).
+void asentar();
+// Runs the event loop for `ms` milliseconds of wall time.
+void correrBucle(int ms);
+
+// The screens of example 1, in the order the student meets them. The registry
+// holds only those that are built so far.
+const QStringList& pantallasEjemplo1();
+QStringList pantallasDisponibles(RegistroPantallas& registro);
+
+// Controls (widgets) inside the windows named.
+int contarControles(const RegistroPantallas& registro, const QStringList& ventanas);
+
+double segundosCpuProceso();
+double megasPico();  // peak resident memory of the process so far, MiB
+
+// Counts, from the application's event filter, paints, timer events and the
+// heap blocks taken while it is installed.
+class ContadorEventos : public QObject {
+public:
+    ContadorEventos();
+    ~ContadorEventos() override;
+    long long pintados = 0, ticks = 0;
+    long long asignaciones() const;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    long long asignacionesInicio_;
+};
