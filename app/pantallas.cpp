@@ -1,5 +1,6 @@
 #include "pantallas.h"
 
+#include "frmDfPb1.h"
 #include "registro_pantallas.h"
 #include "sustitutos.h"
 #include "ventana.h"
@@ -11,6 +12,7 @@ void registrarPantallas(RegistroPantallas& registro) {
         v->setWindowTitle(QStringLiteral("ZANVEL 1.0"));
         return v;
     });
+    registro.registrar(QStringLiteral("frmDfPb1"), [] { return new frmDfPb1; });
     // Stand-ins until their own screens are built.
     registrarSustitutos(registro);
 }
