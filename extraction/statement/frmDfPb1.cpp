@@ -5,6 +5,7 @@
 #include "tabla_controles.h"
 
 #include <QApplication>
+#include <QCheckBox>
 
 using namespace enunciado1;
 
@@ -51,6 +52,9 @@ frmDfPb1::frmDfPb1()
     crearControles();
     crearCuestionarios();
     crearFigura();
+    // The notice and the marks lie above every other label, so that no panel hides them.
+    crearAviso(avisos::DfPb1);
+    crearMarcas(marcas::DfPb1);
 
     declararPaginas<frmDfPb1>({{0, &frmDfPb1::Pag_0},
                                {1, &frmDfPb1::Pag_1},
@@ -97,8 +101,6 @@ void frmDfPb1::crearControles() {
     agregarPanel(lblExp2, shpMca2);
     agregarPanel(lblExp, shpMca);
 
-    crearAviso(avisos::DfPb1);
-    crearMarcas(marcas::DfPb1);
 
     const QColor blanco(255, 255, 255), marino(0, 0, 128);
     lblError = etiqueta(this, QStringLiteral("lblError"), {6795, 440, 2700, 1750}, 8.25, blanco);
@@ -194,7 +196,19 @@ void frmDfPb1::crearFigura() {
 void frmDfPb1::alCargar() {
     inicio();
     tamaño();
+    ajustarRotulosFigura();
     paginaInicial(true);
+}
+
+// The diagram's labels keep their text on one line; a label too narrow for its
+// text at the display's font grows evenly on both sides instead of cutting it.
+void frmDfPb1::ajustarRotulosFigura() {
+    for (Etiqueta* e : lblFig1) {
+        e->setWordWrap(false);
+        const double necesario = (e->fontMetrics().horizontalAdvance(e->text()) + 4) * twipsPorPixel;
+        if (necesario > e->ancho())
+            e->colocar(e->izquierda() - (necesario - e->ancho()) / 2, e->arriba(), necesario, e->alto());
+    }
 }
 
 void frmDfPb1::primeraPagina() { paginaInicial(false); }
@@ -277,6 +291,14 @@ Piezas frmDfPb1::piezas() const {
 void frmDfPb1::colorear(Control* c, int entrada) {
     c->ponerColorFondo(paletaFondo[entrada]);
     c->ponerColorTexto(paletaTexto[entrada]);
+    // A check box's tick is drawn in the text colour on a white square: keep it dark,
+    // or a white caption would hide the tick.
+    if (auto* casilla = qobject_cast<QCheckBox*>(c->widget())) {
+        QPalette p = casilla->palette();
+        p.setColor(QPalette::Text, Qt::black);
+        p.setColor(QPalette::Base, Qt::white);
+        casilla->setPalette(p);
+    }
 }
 
 void frmDfPb1::avisoFijo(const QString& texto) {

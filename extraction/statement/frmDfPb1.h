@@ -49,6 +49,7 @@ private:
     void crearControles();
     void crearCuestionarios();
     void crearFigura();
+    void ajustarRotulosFigura();
     // The first page, with the first wording of the texts at the load and the
     // second after a reset.
     void paginaInicial(bool primeraVez);

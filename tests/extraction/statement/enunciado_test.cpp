@@ -292,3 +292,33 @@ TEST_F(Enunciado, SinLaEtapaUnoLaPantallaSigueALaVista) {
 }
 
 }  // namespace
+
+namespace {
+
+int capa(const QWidget* w) { return w->parentWidget()->children().indexOf(const_cast<QWidget*>(w)); }
+
+// What the student must read is never covered: the marks and the notice lie
+// above the panels and lists they share their place with, the ticks of the
+// answered boxes stay dark on their white squares, and the diagram's labels
+// show their whole text.
+TEST_F(Enunciado, NadaTapaLoQueElAlumnoDebeLeer) {
+    abrir();
+    for (const char* marca : {"lblTrue", "lblFalse", "lblExc"})
+        for (const char* debajo : {"lblError", "lblError2", "lblError3", "lblExp", "lblExp2", "lblRel(5)",
+                                   "chkVar(1)"})
+            EXPECT_GT(capa(w(marca)), capa(buscar(pantalla, QString::fromLatin1(debajo))))
+                << marca << " / " << debajo;
+
+    marcar("FV", {2, 4, 6, 7, 12});
+    adelante();
+    const QPalette p = w("FV", 2)->palette();
+    EXPECT_EQ(p.color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(p.color(QPalette::Text), QColor(Qt::black));
+
+    for (int k = 0; k < 14; ++k) {
+        auto* e = static_cast<QLabel*>(w("lblFig1", k));
+        EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()), e->width()) << k;
+    }
+}
+
+}  // namespace
