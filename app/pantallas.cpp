@@ -1,6 +1,7 @@
 #include "pantallas.h"
 
 #include "registro_pantallas.h"
+#include "solucion_etapa.h"
 #include "sustitutos.h"
 #include "ventana.h"
 
@@ -11,6 +12,10 @@ void registrarPantallas(RegistroPantallas& registro) {
         v->setWindowTitle(QStringLiteral("ZANVEL 1.0"));
         return v;
     });
+    // Example 1: the stage solution screens.
+    registro.registrar(QStringLiteral("frmEt1B"), crearFrmEt1B);
+    registro.registrar(QStringLiteral("frmEt2B"), crearFrmEt2B);
+    registro.registrar(QStringLiteral("frmEt3B"), crearFrmEt3B);
     // Stand-ins until their own screens are built.
     registrarSustitutos(registro);
 }
