@@ -264,8 +264,43 @@ void SolucionEtapa::tick3() {
     estadoAviso = 0;
 }
 
-void SolucionEtapa::tickColor2() {}
-void SolucionEtapa::tickColor() {}
+// The stream under study flashes: the input concentration while the table is
+// shown, the output concentration while the graph is. tmrColor2 turns the label
+// white on navy, the next tmrColor tick back to navy on white.
+void SolucionEtapa::tickColor2() {
+    for (int i : {d_.solvente, d_.entrada, d_.salida, d_.extracto}) {
+        Etiqueta* e = lblFig1.at(i);
+        if (!e->negrita())
+            e->ponerNegrita(true);
+    }
+    if (resalteEntrada == 1) {
+        colorearPar(d_.entrada, 5);
+        colorearPar(d_.salida, 20);
+        resalteEntrada = 2;
+    }
+    if (resalteSalida == 1) {
+        colorearPar(d_.salida, 5);
+        colorearPar(d_.entrada, 20);
+        resalteSalida = 2;
+    }
+}
+
+void SolucionEtapa::tickColor() {
+    auto invertido = [this](int i) {
+        lblFig1.at(i)->ponerColorFondo(paletaTexto[5]);
+        lblFig1.at(i)->ponerColorTexto(paletaFondo[5]);
+    };
+    if (resalteEntrada == 2) {
+        invertido(d_.entrada);
+        colorearPar(d_.salida, 20);
+        resalteEntrada = 1;
+    }
+    if (resalteSalida == 2) {
+        invertido(d_.salida);
+        colorearPar(d_.entrada, 20);
+        resalteSalida = 1;
+    }
+}
 
 // ---- Factories -----------------------------------------------------------------------
 

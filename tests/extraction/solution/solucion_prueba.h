@@ -5,6 +5,7 @@
 #include "solucion_etapa.h"
 
 #include "etiqueta.h"
+#include "formato.h"
 
 class PruebaSolucion : public PruebaVentanas {
 protected:
