@@ -3,6 +3,8 @@
 #include "ventana.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 RegistroPantallas::RegistroPantallas(std::function<void()> terminar)
     : terminar_(std::move(terminar)) {}
@@ -42,14 +44,21 @@ Ventana* RegistroPantallas::obtener(const QString& id) {
     return existente(id);  // the load may have closed it again
 }
 
-void RegistroPantallas::mostrarVentana(Ventana* v, bool activar) {
-    if (!v->isVisible()) {
-        if (v->abreMaximizada() && !v->property("zanvelMostrada").toBool())
-            v->setWindowState(v->windowState() | Qt::WindowMaximized);
-        v->setProperty("zanvelMostrada", true);
-        v->show();
+void RegistroPantallas::mostrarVentana(Ventana* v, bool primerPlano) {
+    // An example screen (and the menu) is always in view maximised: shown from
+    // hidden, and when shown while minimised. Making a minimised window
+    // visible leaves it minimised.
+    if (v->abreMaximizada() && (!v->isVisible() || primerPlano)) {
+        // Its normal size fills the display too, for a window manager that
+        // does not maximise or a student who restores the window.
+        if (!v->isVisible())
+            if (const QScreen* s = QGuiApplication::primaryScreen())
+                v->setGeometry(s->availableGeometry());
+        v->setWindowState((v->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     }
-    if (activar) {
+    if (!v->isVisible())
+        v->show();
+    if (primerPlano) {
         v->raise();
         v->activateWindow();
     }

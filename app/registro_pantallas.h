@@ -37,7 +37,7 @@ public:
 private:
     Ventana* obtener(const QString& id);
     Ventana* existente(const QString& id) const;
-    void mostrarVentana(Ventana* v, bool activar);
+    void mostrarVentana(Ventana* v, bool primerPlano);
 
     QHash<QString, Fabrica> fabricas_;
     QHash<QString, QPointer<Ventana>> ventanas_;

@@ -11,7 +11,11 @@ class QWidget;
 class Registro {
 public:
     virtual ~Registro() = default;
-    virtual void mostrar(const QString& id) = 0;         // show (example screens open maximised)
+    // Show: creates it if needed and brings it to the front; an example screen
+    // (or the menu) is shown maximised, also when it was minimised.
+    virtual void mostrar(const QString& id) = 0;
+    // Make visible: creates it if needed; a hidden example screen comes back
+    // maximised, a minimised one stays minimised.
     virtual void hacerVisible(const QString& id) = 0;
     virtual void hacerInvisible(const QString& id) = 0;  // creates it hidden if needed
     virtual void ocultar(const QString& id) = 0;         // hide; creates it hidden if needed
