@@ -8,6 +8,7 @@
 #include "frm_opt.h"
 #include "frm_princ.h"
 #include "registro_pantallas.h"
+#include "solucion_etapa.h"
 #include "sustitutos_enunciados.h"
 
 void registrarPantallas(RegistroPantallas& registro) {
@@ -24,6 +25,9 @@ void registrarPantallas(RegistroPantallas& registro) {
     for (Alternativas cual : {Alternativas::Etapa1, Alternativas::Etapa2, Alternativas::Etapa3,
                               Alternativas::Global})
         registro.registrar(disenoDe(cual).nombre, [cual] { return new frmRes(cual); });
+    registro.registrar(QStringLiteral("frmEt1B"), crearFrmEt1B);
+    registro.registrar(QStringLiteral("frmEt2B"), crearFrmEt2B);
+    registro.registrar(QStringLiteral("frmEt3B"), crearFrmEt3B);
     registro.registrar(QStringLiteral("FrmOpt"), [] { return new FrmOpt; });
 
     // Stand-ins until their own screens are built.
