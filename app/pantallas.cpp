@@ -4,9 +4,11 @@
 #include "etapa_optimizacion.h"
 #include "frm_acerca.h"
 #include "frm_exp_ej.h"
+#include "frmDfPb1.h"
 #include "frm_opt.h"
 #include "frm_princ.h"
 #include "registro_pantallas.h"
+#include "solucion_etapa.h"
 #include "sustitutos_enunciados.h"
 
 void registrarPantallas(RegistroPantallas& registro) {
@@ -16,15 +18,18 @@ void registrarPantallas(RegistroPantallas& registro) {
     registro.registrar(QStringLiteral("frmAcerca"), [] { return new frmAcerca; });
 
     // Example 1
+    registro.registrar(QStringLiteral("frmDfPb1"), [] { return new frmDfPb1; });
     registro.registrar(QStringLiteral("frmEtapa1"), [] { return new frmEtapa1; });
     registro.registrar(QStringLiteral("frmEtapa2"), [] { return new frmEtapa2; });
     registro.registrar(QStringLiteral("frmEtapa3"), [] { return new frmEtapa3; });
     for (Alternativas cual : {Alternativas::Etapa1, Alternativas::Etapa2, Alternativas::Etapa3,
                               Alternativas::Global})
         registro.registrar(disenoDe(cual).nombre, [cual] { return new frmRes(cual); });
+    registro.registrar(QStringLiteral("frmEt1B"), crearFrmEt1B);
+    registro.registrar(QStringLiteral("frmEt2B"), crearFrmEt2B);
+    registro.registrar(QStringLiteral("frmEt3B"), crearFrmEt3B);
     registro.registrar(QStringLiteral("FrmOpt"), [] { return new FrmOpt; });
 
     // Stand-ins until their own screens are built.
-    registro.registrar(QStringLiteral("frmDfPb1"), [] { return new SustitutoEnunciado(1); });
-    registro.registrar(QStringLiteral("frmDfPb2"), [] { return new SustitutoEnunciado(2); });
+    registro.registrar(QStringLiteral("frmDfPb2"), [] { return new SustitutoEnunciado; });
 }

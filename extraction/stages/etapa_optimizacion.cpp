@@ -313,7 +313,9 @@ void EtapaOptimizacion::correccion() {
 void EtapaOptimizacion::Pag1A_7() {
     mostrarPantalla(d_.solucion);
     hacerVisiblePantalla(d_.solucion);
-    ocultarPantalla();
+    // Never leave the student without a window: hide only once the next screen is there.
+    if (plataforma::registro().existe(d_.solucion))
+        ocultarPantalla();
 }
 
 // --------------------------------------------------------- the stage diagram

@@ -1,7 +1,8 @@
 // The main menu from start-up to "Salir", with every screen of the program
-// registered and the statement screens as they stand today.
+// registered: the statement of example 1 and the stand-in of example 2.
 #include "etiqueta.h"
 #include "botones.h"
+#include "pantalla.h"
 #include "pantallas.h"
 #include "plataforma.h"
 #include "prueba.h"
@@ -40,8 +41,18 @@ protected:
             }
         return r;
     }
-    SustitutoEnunciado* enunciado(int n) {
-        return qobject_cast<SustitutoEnunciado*>(ventana(QStringLiteral("frmDfPb%1").arg(n)));
+    QWidget* enunciado(int n) { return ventana(QStringLiteral("frmDfPb%1").arg(n)); }
+    // The page of a statement screen: the real one of example 1, the stand-in of example 2.
+    double pagina(int n) {
+        if (n == 1)
+            return qobject_cast<Pantalla*>(enunciado(1))->pagina;
+        return qobject_cast<SustitutoEnunciado*>(enunciado(2))->pagina;
+    }
+    void ponerPagina(int n, int p) {
+        if (n == 1)
+            qobject_cast<Pantalla*>(enunciado(1))->pagina = p;
+        else
+            qobject_cast<SustitutoEnunciado*>(enunciado(2))->pagina = p;
     }
 };
 
@@ -55,8 +66,8 @@ TEST_F(Menu, ArranqueMenuMaximizadoYEnunciadosOcultos) {
         EXPECT_FALSE(visible(enunciado(n)));
         EXPECT_EQ(registro->cargas(QStringLiteral("frmDfPb%1").arg(n)), 1);
     }
-    EXPECT_EQ(enunciado(1)->pagina, 0);
-    EXPECT_EQ(enunciado(2)->pagina, 1);
+    EXPECT_EQ(pagina(1), 0);
+    EXPECT_EQ(pagina(2), 1);
     // nothing else exists
     EXPECT_TRUE(abiertas().isEmpty());
     int ventanas = 0;
@@ -139,14 +150,14 @@ TEST_F(Menu, ResolverMuestraElEnunciadoComoSeDejo) {
         arrancar();
         for (const QString& lateral : laterales) {
             registro->mostrar(lateral);
-            enunciado(c.ejemplo)->pagina = 5;  // left there by a later screen
+            ponerPagina(c.ejemplo, 5);  // left there by a later screen
             pulsar(QString::fromUtf8(c.boton));
             EXPECT_TRUE(abiertas().isEmpty());
             EXPECT_FALSE(visible(menu()));
             EXPECT_TRUE(visible(enunciado(c.ejemplo)));
             EXPECT_TRUE(maximizada(enunciado(c.ejemplo)));
             EXPECT_FALSE(visible(enunciado(3 - c.ejemplo)));
-            EXPECT_EQ(enunciado(c.ejemplo)->pagina, 5);
+            EXPECT_EQ(pagina(c.ejemplo), 5);
             EXPECT_EQ(registro->cargas(QStringLiteral("frmDfPb%1").arg(c.ejemplo)), 1);
             registro->ocultar(QStringLiteral("frmDfPb%1").arg(c.ejemplo));
             registro->mostrar(FrmPrincId);
@@ -159,13 +170,13 @@ TEST_F(Menu, ResolverMuestraElEnunciadoComoSeDejo) {
 TEST_F(Menu, SalirDelEjemplo1VuelveAlMenu) {
     arrancar();
     pulsar(QStringLiteral("cmdEje1(0)"));
-    enunciado(1)->pagina = 3;
+    ponerPagina(1, 3);
     dialogos.no();
     cerrarPorTitulo(enunciado(1));  // its title bar asks as Exit does
     EXPECT_EQ(dialogos.preguntas.size(), 1u);
     EXPECT_TRUE(visible(enunciado(1)));
     EXPECT_FALSE(visible(menu()));
-    EXPECT_EQ(enunciado(1)->pagina, 3);
+    EXPECT_EQ(pagina(1), 3);
 
     dialogos.si();
     clic(buscar(enunciado(1), QStringLiteral("cmdExit")));
@@ -175,7 +186,7 @@ TEST_F(Menu, SalirDelEjemplo1VuelveAlMenu) {
     EXPECT_TRUE(visible(menu()));
     EXPECT_TRUE(maximizada(menu()));
     EXPECT_FALSE(visible(enunciado(1)));
-    EXPECT_EQ(enunciado(1)->pagina, 0);
+    EXPECT_EQ(pagina(1), 0);
     EXPECT_EQ(registro->cargas(QStringLiteral("frmDfPb1")), 1);
 }
 
@@ -193,7 +204,7 @@ TEST_F(Menu, ElEnunciado2CerradoSeCreaDeNuevo) {
         registrarPantallas(*registro);
         arrancar();
         pulsar(QStringLiteral("cmdEje2(0)"));
-        enunciado(2)->pagina = 4;
+        ponerPagina(2, 4);
         dialogos.si();
         clic(buscar(enunciado(2), QStringLiteral("cmdExit")));
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -204,7 +215,7 @@ TEST_F(Menu, ElEnunciado2CerradoSeCreaDeNuevo) {
         pulsar(QString::fromUtf8(c.boton));
         ASSERT_TRUE(registro->existe(QStringLiteral("frmDfPb2")));
         EXPECT_EQ(registro->cargas(QStringLiteral("frmDfPb2")), 2);
-        EXPECT_EQ(enunciado(2)->pagina, 1);
+        EXPECT_EQ(pagina(2), 1);
         EXPECT_EQ(visible(enunciado(2)), c.enVista);
         EXPECT_EQ(visible(menu()), !c.enVista);
         EXPECT_EQ(registro->cargas(QStringLiteral("frmDfPb1")), 1);
@@ -222,7 +233,7 @@ TEST_F(Menu, SalirDelPrograma) {
         bool si;
     };
     arrancar();
-    enunciado(1)->pagina = 6;
+    ponerPagina(1, 6);
     for (const Caso c : {Caso{"boton", false}, Caso{"titulo", false}, Caso{"boton", true},
                          Caso{"titulo", true}}) {
         SCOPED_TRACE(std::string(c.como) + (c.si ? " si" : " no"));
@@ -240,8 +251,10 @@ TEST_F(Menu, SalirDelPrograma) {
         EXPECT_TRUE(abiertas().isEmpty());
         EXPECT_EQ(terminaciones, terminadas + (c.si ? 1 : 0));
         EXPECT_TRUE(visible(menu()));
-        EXPECT_EQ(enunciado(1)->pagina, 6);
-        EXPECT_EQ(enunciado(1)->reinicios, 1);
+        EXPECT_EQ(pagina(1), 6);
+        // never reset: the statement keeps the wording of its set-up
+        EXPECT_TRUE(texto(buscar(enunciado(1), QStringLiteral("lblProb")))
+                        .contains(QStringLiteral("el flujo de entrada Q es")));
     }
     EXPECT_EQ(dialogos.preguntas.size(), 4u);
 }
