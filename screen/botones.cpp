@@ -3,9 +3,72 @@
 #include "etiqueta.h"
 #include "ventana.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
+
+namespace {
+
+// A picture of the program's resources as a button's icon. It is drawn when
+// the button is painted, at the size it is painted, and kept in the toolkit's
+// pixmap cache: a button that is never shown never draws it, a button resized
+// while its window is set up draws it once, and the buttons that show the same
+// picture at the same size (the toolbars of every screen) share one drawing.
+class IconoSvg : public QIconEngine {
+public:
+    explicit IconoSvg(const QString& recurso) : recurso_(recurso) {}
+    QIconEngine* clone() const override { return new IconoSvg(recurso_); }
+
+    QSize actualSize(const QSize& tam, QIcon::Mode, QIcon::State) override {
+        const QSize propio = rendererDe(recurso_)->defaultSize();
+        return propio.isEmpty() ? tam : propio.scaled(tam, Qt::KeepAspectRatio);
+    }
+
+    QPixmap pixmap(const QSize& tam, QIcon::Mode modo, QIcon::State estado) override {
+        const QString clave = QStringLiteral("icono:%1:%2x%3:%4")
+                                  .arg(recurso_)
+                                  .arg(tam.width())
+                                  .arg(tam.height())
+                                  .arg(int(modo));
+        QPixmap pm;
+        if (QPixmapCache::find(clave, &pm))
+            return pm;
+        if (modo != QIcon::Normal) {
+            // Disabled and selected looks as the style makes them from the picture.
+            QStyleOption opcion;
+            opcion.palette = QApplication::palette();
+            pm = QApplication::style()->generatedIconPixmap(modo, pixmap(tam, QIcon::Normal, estado),
+                                                            &opcion);
+        } else {
+            pm = QPixmap(tam.expandedTo(QSize(1, 1)));
+            pm.fill(Qt::transparent);
+            const QSizeF dibujo = actualSize(tam, modo, estado);
+            QPainter p(&pm);
+            rendererDe(recurso_)->render(
+                &p, QRectF(QPointF((tam.width() - dibujo.width()) / 2, (tam.height() - dibujo.height()) / 2),
+                           dibujo));
+        }
+        QPixmapCache::insert(clave, pm);
+        return pm;
+    }
+
+    void paint(QPainter* p, const QRect& r, QIcon::Mode modo, QIcon::State estado) override {
+        const qreal dpr = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+        QPixmap pm = pixmap(r.size() * dpr, modo, estado);
+        pm.setDevicePixelRatio(dpr);
+        p->drawPixmap(r, pm);
+    }
+
+private:
+    QString recurso_;
+};
+
+}  // namespace
 
 BotonImagen::BotonImagen(Ventana* ventana, const QString& nombre, const QString& texto,
                          const QString& recurso)
@@ -31,8 +94,11 @@ void BotonImagen::ponerTexto(const QString& texto) {
 }
 
 void BotonImagen::ponerImagen(const QString& recurso) {
+    const bool otra = recurso != recurso_ || icon().isNull() != recurso.isEmpty();
     recurso_ = recurso;
     ponerTexto(text());
+    if (otra)
+        setIcon(recurso_.isEmpty() ? QIcon() : QIcon(new IconoSvg(recurso_)));
     actualizarIcono();
 }
 
@@ -47,28 +113,17 @@ void BotonImagen::mousePressEvent(QMouseEvent* e) {
 }
 
 void BotonImagen::actualizarIcono() {
-    if (recurso_.isEmpty()) {
-        setIcon(QIcon());
+    // Only the size: the picture itself is drawn when the button is painted.
+    if (recurso_.isEmpty())
         return;
-    }
-    QSvgRenderer* r = rendererDe(recurso_);
     const int texto = text().isEmpty() ? 0 : fontMetrics().height() + 4;
-    QSize caja(std::max(1, width() - 8), std::max(1, height() - 8 - texto));
-    QSize propio = r->defaultSize();
+    const QSize caja(std::max(1, width() - 8), std::max(1, height() - 8 - texto));
+    QSize propio = rendererDe(recurso_)->defaultSize();
     if (propio.isEmpty())
         propio = caja;
     const QSize icono = propio.scaled(caja, Qt::KeepAspectRatio);
-    if (icono == iconSize() && !icon().isNull())
-        return;
-    const qreal dpr = devicePixelRatioF();
-    QPixmap pm(icono * dpr);
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    r->render(&p, QRectF(QPointF(0, 0), QSizeF(icono)));
-    p.end();
-    setIconSize(icono);
-    setIcon(QIcon(pm));
+    if (icono != iconSize())
+        setIconSize(icono);
 }
 
 Casilla::Casilla(Ventana* ventana, const QString& nombre, const QString& texto)
