@@ -70,24 +70,25 @@ void Control::ponerColorTexto(const QColor& c) {
     if (c == colorTexto_)
         return;
     colorTexto_ = c;
-    actualizarColores();
+    actualizarColores(true, false);
 }
 
 void Control::ponerColorFondo(const QColor& c) {
     if (c == colorFondo_)
         return;
     colorFondo_ = c;
-    actualizarColores();
+    actualizarColores(false, true);
 }
 
-void Control::actualizarColores() {
+void Control::actualizarColores(bool texto, bool fondo) {
+    // Only the roles of the colour that changed: the other ones already hold theirs.
     QPalette p = widget_->palette();
-    if (colorTexto_.isValid()) {
+    if (texto && colorTexto_.isValid()) {
         p.setColor(QPalette::WindowText, colorTexto_);
         p.setColor(QPalette::ButtonText, colorTexto_);
         p.setColor(QPalette::Text, colorTexto_);
     }
-    if (colorFondo_.isValid()) {
+    if (fondo && colorFondo_.isValid()) {
         p.setColor(QPalette::Window, colorFondo_);
         p.setColor(QPalette::Button, colorFondo_);
     }

@@ -77,7 +77,7 @@ public:
 protected:
     virtual void actualizarGeometria();
     void actualizarFuente();
-    virtual void actualizarColores();
+    virtual void actualizarColores(bool texto = true, bool fondo = true);
 
 private:
     QWidget* widget_;

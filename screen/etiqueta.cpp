@@ -15,7 +15,8 @@ Etiqueta::Etiqueta(Ventana* ventana, const QString& nombre, const QString& texto
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMouseTracking(true);
     setAutoFillBackground(false);
-    ponerTexto(texto);
+    if (!texto.isEmpty())  // a new label is already empty
+        ponerTexto(texto);
 }
 
 void Etiqueta::ponerTexto(const QString& texto) {

@@ -226,14 +226,23 @@ void Pantalla::apilar() {
                                        [w](Control* c) { return c->widget() == w; });
         (sobre ? encima : esFondo(w) ? fondos : resto).push_back(w);
     }
-    for (QWidget* w : fondos)
-        w->raise();
+    std::vector<QWidget*> orden = std::move(fondos);
     if (lblPrueba)
-        lblPrueba->raise();
-    for (QWidget* w : encima)
-        w->raise();
-    for (QWidget* w : resto)
-        w->raise();
+        orden.push_back(lblPrueba);
+    orden.insert(orden.end(), encima.begin(), encima.end());
+    orden.insert(orden.end(), resto.begin(), resto.end());
+    // Those already in place at the bottom stay; the rest are raised in order.
+    std::size_t enSuSitio = 0;
+    for (QObject* o : children()) {
+        if (enSuSitio == orden.size())
+            break;
+        if (o == orden[enSuSitio])
+            ++enSuSitio;
+        else if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
+            break;
+    }
+    for (std::size_t i = enSuSitio; i < orden.size(); ++i)
+        orden[i]->raise();
 }
 
 void Pantalla::resizeEvent(QResizeEvent* e) {

@@ -4,6 +4,7 @@
 #include "prueba.h"
 
 #include <QCheckBox>
+#include <algorithm>
 
 namespace {
 
@@ -355,6 +356,48 @@ TEST_F(PantallaTest, PreguntaDeUnTemporizadorSeHaceUnaVez) {
     EXPECT_EQ(p->preguntasOrden, 2);
     EXPECT_EQ(p->estadoMarca, 0);
     dialogos.mientrasAbierta = nullptr;
+}
+
+TEST_F(PantallaTest, CapasDeControles) {
+    PantallaPrueba* p = abrir();
+    auto orden = [p] {
+        std::vector<QWidget*> r;
+        for (QObject* o : p->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
+                r.push_back(w);
+        return r;
+    };
+    // Labels, pictures, shapes and lines; the right-button area; the labels
+    // named above it; buttons, check boxes and frames.
+    auto capa = [p](QWidget* w) {
+        if (w == p->lblPrueba)
+            return 1;
+        if (w == p->lblCelda)
+            return 2;
+        return qobject_cast<QLabel*>(w) || qobject_cast<Linea*>(w) || qobject_cast<Figura*>(w) ? 0 : 3;
+    };
+    auto enCapas = [&] {
+        const auto o = orden();
+        for (std::size_t i = 1; i < o.size(); ++i)
+            if (capa(o[i - 1]) > capa(o[i]))
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(enCapas());
+
+    // A label raised over everything and a button lowered under everything go
+    // back to their layers, on top of the labels and under the buttons.
+    p->lblEnunciado->raise();
+    p->cmdAdel->lower();
+    p->apilar();
+    EXPECT_TRUE(enCapas());
+    const auto o = orden();
+    const auto prueba = std::find(o.begin(), o.end(), p->lblPrueba);
+    ASSERT_NE(prueba, o.end());
+    EXPECT_EQ(*(prueba - 1), p->lblEnunciado);
+    EXPECT_EQ(*(prueba + 2), p->cmdAdel);
+    p->apilar();
+    EXPECT_EQ(orden(), o);
 }
 
 }  // namespace
