@@ -51,43 +51,121 @@ int milisegundosDe(const char* variable, int porDefecto) {
 
 // ---- Start-up -------------------------------------------------------------------
 
-// The menu in view, painted, with both statement screens created hidden and scaled.
-void BM_Arranque(benchmark::State& state) {
-    ContadorEventos eventos;
-    for (auto _ : state) {
-        auto r = nuevoRegistro(true);
-        asentar();
-        state.PauseTiming();
-        descartar(r);
-        state.ResumeTiming();
-    }
-    state.counters["controles"] = sondeo.controlesArranque;
-    state.counters["pintados"] = benchmark::Counter(double(eventos.pintados),
-                                                     benchmark::Counter::kAvgIterations);
+// One start-up or one floor, in milliseconds: creating the windows (up to
+// their show) and then delivering what that left pending (layouts, expose,
+// the first paint). What they create is destroyed afterwards, untimed.
+struct Tiempos {
+    double crear = 0, pintar = 0;
+    double total() const { return crear + pintar; }
+};
+
+double milisegundos(const QElapsedTimer& reloj) { return double(reloj.nsecsElapsed()) / 1e6; }
+
+// The menu in view, with both statement screens created hidden and scaled.
+Tiempos unArranque() {
+    Tiempos t;
+    QElapsedTimer reloj;
+    reloj.start();
+    auto r = nuevoRegistro(true);
+    t.crear = milisegundos(reloj);
+    reloj.start();
+    asentar();
+    t.pintar = milisegundos(reloj);
+    descartar(r);
+    return t;
 }
 
-// The floor: as many plain labels with a short text in one window, in view and painted.
-void BM_PisoEtiquetas(benchmark::State& state) {
-    const int n = int(state.range(0));
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    ContadorEventos eventos;
-    for (auto _ : state) {
-        auto* w = new QWidget;
-        for (int i = 0; i < n; ++i) {
-            auto* l = new QLabel(QStringLiteral("Etiqueta %1").arg(i), w);
-            l->setGeometry((i % 10) * 80, (i / 10) * 14, 78, 14);
-        }
-        w->setGeometry(area);
-        w->show();
-        asentar();
-        state.PauseTiming();
-        delete w;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
+// The floor: as many plain labels with a short text in one window, shown.
+Tiempos unPiso(int etiquetas) {
+    Tiempos t;
+    QElapsedTimer reloj;
+    reloj.start();
+    auto* w = new QWidget;
+    for (int i = 0; i < etiquetas; ++i) {
+        auto* l = new QLabel(QStringLiteral("Etiqueta %1").arg(i), w);
+        l->setGeometry((i % 10) * 80, (i / 10) * 14, 78, 14);
     }
-    state.counters["controles"] = n;
+    w->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    w->show();
+    t.crear = milisegundos(reloj);
+    reloj.start();
+    asentar();
+    t.pintar = milisegundos(reloj);
+    delete w;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return t;
+}
+
+double mediana(std::vector<double> v) {
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The time of the benchmark is the creation; the first paint is a counter.
+void informarArranque(benchmark::State& state, const std::vector<Tiempos>& tiempos,
+                      const ContadorEventos& eventos, long fallos) {
+    std::vector<double> pintar;
+    for (const Tiempos& t : tiempos)
+        pintar.push_back(t.pintar);
+    state.counters["pintar_ms"] = mediana(pintar);
     state.counters["pintados"] = benchmark::Counter(double(eventos.pintados),
                                                      benchmark::Counter::kAvgIterations);
+    state.counters["fallos_pag"] = benchmark::Counter(double(fallosPagina() - fallos),
+                                                       benchmark::Counter::kAvgIterations);
+}
+
+void BM_Arranque(benchmark::State& state) {
+    ContadorEventos eventos;
+    const long fallos = fallosPagina();
+    std::vector<Tiempos> tiempos;
+    for (auto _ : state) {
+        tiempos.push_back(unArranque());
+        state.SetIterationTime(tiempos.back().crear / 1e3);
+    }
+    informarArranque(state, tiempos, eventos, fallos);
+    state.counters["controles"] = sondeo.controlesArranque;
+}
+
+void BM_PisoEtiquetas(benchmark::State& state) {
+    const int n = int(state.range(0));
+    ContadorEventos eventos;
+    const long fallos = fallosPagina();
+    std::vector<Tiempos> tiempos;
+    for (auto _ : state) {
+        tiempos.push_back(unPiso(n));
+        state.SetIterationTime(tiempos.back().crear / 1e3);
+    }
+    informarArranque(state, tiempos, eventos, fallos);
+    state.counters["controles"] = n;
+}
+
+// The two side by side, a floor and a start-up in every iteration (in turns
+// which goes first), so that both meet the same load of a shared machine: the
+// medians of the ratios start-up / floor, for the creation and with the first
+// paint.
+void BM_ArranqueFrentePiso(benchmark::State& state) {
+    const int n = sondeo.controlesArranque;
+    std::vector<double> creacion, conPintado;
+    bool pisoPrimero = true;
+    for (auto _ : state) {
+        Tiempos piso, arranque;
+        if (pisoPrimero) {
+            piso = unPiso(n);
+            arranque = unArranque();
+        } else {
+            arranque = unArranque();
+            piso = unPiso(n);
+        }
+        pisoPrimero = !pisoPrimero;
+        creacion.push_back(arranque.crear / piso.crear);
+        conPintado.push_back(arranque.total() / piso.total());
+        state.SetIterationTime((arranque.total() + piso.total()) / 1e3);
+    }
+    state.counters["creacion_x"] = mediana(creacion);
+    state.counters["con_pintado_x"] = mediana(conPintado);
 }
 
 // ---- Load of one screen ------------------------------------------------------------
@@ -128,6 +206,8 @@ void cargaDe(benchmark::State& state, const QString& id) {
 void BM_Reposo(benchmark::State& state, bool enVista) {
     const int asentamiento = milisegundosDe("ZANVEL_ASENTAR_MS", 3000);
     const int medida = milisegundosDe("ZANVEL_REPOSO_MS", 5000);
+    // ZANVEL_DETALLE=1 lists what was painted while idle.
+    const bool detalle = qEnvironmentVariableIsSet("ZANVEL_DETALLE");
     for (auto _ : state) {
         auto r = nuevoRegistro(true);
         for (const QString& id : sondeo.pantallas)
@@ -140,7 +220,7 @@ void BM_Reposo(benchmark::State& state, bool enVista) {
         asentar();
         correrBucle(asentamiento);
 
-        ContadorEventos eventos;
+        ContadorEventos eventos(detalle);
         const auto inicio = std::chrono::steady_clock::now();
         const double cpu0 = segundosCpuProceso();
         correrBucle(medida);
@@ -154,6 +234,8 @@ void BM_Reposo(benchmark::State& state, bool enVista) {
         state.counters["ticks/s"] = ticks / pared;
         state.counters["pintados/s"] = double(eventos.pintados) / pared;
         state.counters["asign/tick"] = ticks > 0 ? double(eventos.asignaciones()) / ticks : 0;
+        for (const auto& [control, veces] : eventos.pintadosPorControl)
+            std::fprintf(stderr, "  painted %4d  %s\n", veces, qPrintable(control));
         descartar(r);
     }
 }
@@ -198,11 +280,16 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::printf("\nMedians:\n");
-        const double arranque = mediana("BM_Arranque", "ms");
-        const double piso = mediana("BM_PisoEtiquetas", "ms");
-        if (arranque > 0 && piso > 0)
-            std::printf("  start-up %.2f ms, floor of %d plain labels %.2f ms: %.2f times the floor\n",
-                        arranque, sondeo.controlesArranque, piso, arranque / piso);
+        if (valores_.count("BM_Arranque") && valores_.count("BM_PisoEtiquetas"))
+            std::printf("  start-up: creation %.2f ms + first paint %.2f ms; floor of %d plain labels: "
+                        "%.2f ms + %.2f ms\n",
+                        mediana("BM_Arranque", "ms"), mediana("BM_Arranque", "pintar_ms"),
+                        sondeo.controlesArranque, mediana("BM_PisoEtiquetas", "ms"),
+                        mediana("BM_PisoEtiquetas", "pintar_ms"));
+        if (valores_.count("BM_ArranqueFrentePiso"))
+            std::printf("  start-up / floor, paired: creation %.2f times, with the first paint %.2f times\n",
+                        mediana("BM_ArranqueFrentePiso", "creacion_x"),
+                        mediana("BM_ArranqueFrentePiso", "con_pintado_x"));
         for (const char* nombre : {"BM_Reposo/ocultas", "BM_Reposo/en_vista"})
             if (valores_.count(nombre))
                 std::printf("  %s: %.3f %% of one core, %.1f ticks/s, %.2f paints/s, %.2f allocations/tick\n",
@@ -217,14 +304,11 @@ public:
     }
 
 private:
-    double mediana(const std::string& nombre, const std::string& medida) {
+    double mediana(const std::string& nombre, const std::string& medida) const {
         auto f = valores_.find(nombre);
         if (f == valores_.end() || !f->second.count(medida))
             return 0;
-        std::vector<double> v = f->second.at(medida);
-        std::sort(v.begin(), v.end());
-        const std::size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+        return ::mediana(f->second.at(medida));
     }
     std::map<std::string, std::map<std::string, std::vector<double>>> valores_;
 };
@@ -232,9 +316,14 @@ private:
 void registrarBenchmarks() {
     // Peak memory first: the process's high-water mark only rises.
     benchmark::RegisterBenchmark("BM_MemoriaPico", BM_MemoriaPico)->Iterations(1)->Repetitions(1);
-    benchmark::RegisterBenchmark("BM_Arranque", BM_Arranque)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Arranque", BM_Arranque)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_PisoEtiquetas", BM_PisoEtiquetas)
         ->Arg(sondeo.controlesArranque)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_ArranqueFrentePiso", BM_ArranqueFrentePiso)
+        ->Iterations(300)
+        ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     for (const QString& id : sondeo.pantallas)
         benchmark::RegisterBenchmark(("BM_Carga/" + id.toStdString()).c_str(),
@@ -249,12 +338,23 @@ void registrarBenchmarks() {
             ->Unit(benchmark::kSecond);
 }
 
+// The offscreen platform cannot raise windows and says so at every raise.
+QtMessageHandler anterior = nullptr;
+void filtrarMensajes(QtMsgType tipo, const QMessageLogContext& contexto, const QString& mensaje) {
+    if (mensaje.contains(QStringLiteral("does not support raise()")) ||
+        mensaje.contains(QStringLiteral("does not support activateWindow()")))
+        return;
+    if (anterior)
+        anterior(tipo, contexto, mensaje);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    anterior = qInstallMessageHandler(filtrarMensajes);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setQuitOnLastWindowClosed(false);
     iniciarRecursos();

@@ -95,7 +95,14 @@ double megasPico() {
     return double(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-ContadorEventos::ContadorEventos() : asignacionesInicio_(asignaciones::cuenta()) {
+long fallosPagina() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
+ContadorEventos::ContadorEventos(bool porControl)
+    : porControl_(porControl), asignacionesInicio_(asignaciones::cuenta()) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -105,10 +112,12 @@ long long ContadorEventos::asignaciones() const {
     return asignaciones::cuenta() - asignacionesInicio_;
 }
 
-bool ContadorEventos::eventFilter(QObject*, QEvent* e) {
-    if (e->type() == QEvent::Paint)
+bool ContadorEventos::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Paint) {
         ++pintados;
-    else if (e->type() == QEvent::Timer)
+        if (auto* w = qobject_cast<QWidget*>(o); w && porControl_)
+            ++pintadosPorControl[w->window()->objectName() + QLatin1Char('/') + w->objectName()];
+    } else if (e->type() == QEvent::Timer)
         ++ticks;
     return false;
 }

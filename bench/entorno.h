@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QStringList>
+#include <map>
 #include <memory>
 
 // Every question answered No, every input box cancelled, beeps counted.
@@ -43,19 +44,23 @@ int contarControles(const RegistroPantallas& registro, const QStringList& ventan
 
 double segundosCpuProceso();
 double megasPico();  // peak resident memory of the process so far, MiB
+long fallosPagina();  // minor page faults of the process so far
 
 // Counts, from the application's event filter, paints, timer events and the
-// heap blocks taken while it is installed.
+// heap blocks taken while it is installed; with `porControl`, the paints of
+// each control too ("window/control").
 class ContadorEventos : public QObject {
 public:
-    ContadorEventos();
+    explicit ContadorEventos(bool porControl = false);
     ~ContadorEventos() override;
     long long pintados = 0, ticks = 0;
     long long asignaciones() const;
+    std::map<QString, int> pintadosPorControl;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    bool porControl_;
     long long asignacionesInicio_;
 };
