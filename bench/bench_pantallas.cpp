@@ -118,7 +118,7 @@ void informarArranque(benchmark::State& state, const std::vector<Tiempos>& tiemp
 }
 
 void BM_Arranque(benchmark::State& state) {
-    ContadorEventos eventos;
+    ContadorEventos eventos(qEnvironmentVariableIsSet("ZANVEL_DETALLE"));
     const long fallos = fallosPagina();
     std::vector<Tiempos> tiempos;
     for (auto _ : state) {
@@ -127,6 +127,8 @@ void BM_Arranque(benchmark::State& state) {
     }
     informarArranque(state, tiempos, eventos, fallos);
     state.counters["controles"] = sondeo.controlesArranque;
+    for (const auto& [control, veces] : eventos.pintadosPorControl)
+        std::fprintf(stderr, "  painted %4d  %s\n", veces, qPrintable(control));
 }
 
 void BM_PisoEtiquetas(benchmark::State& state) {
@@ -315,7 +317,10 @@ private:
 
 void registrarBenchmarks() {
     // Peak memory first: the process's high-water mark only rises.
-    benchmark::RegisterBenchmark("BM_MemoriaPico", BM_MemoriaPico)->Iterations(1)->Repetitions(1);
+    benchmark::RegisterBenchmark("BM_MemoriaPico", BM_MemoriaPico)
+        ->Iterations(1)
+        ->Repetitions(1)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Arranque", BM_Arranque)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_PisoEtiquetas", BM_PisoEtiquetas)
         ->Arg(sondeo.controlesArranque)
