@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -46,10 +47,21 @@ private:
     std::mt19937& azar_;
 };
 
-std::vector<QWidget*> ventanasVisibles() {
+// The program's windows in the order of their names: the toolkit lists its
+// top-level windows in no fixed order, and the run must replay from its seed.
+std::vector<QWidget*> ventanasDelPrograma() {
     std::vector<QWidget*> r;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && qobject_cast<Ventana*>(w))
+        if (qobject_cast<Ventana*>(w))
+            r.push_back(w);
+    std::sort(r.begin(), r.end(), [](QWidget* a, QWidget* b) { return a->objectName() < b->objectName(); });
+    return r;
+}
+
+std::vector<QWidget*> ventanasVisibles() {
+    std::vector<QWidget*> r;
+    for (QWidget* w : ventanasDelPrograma())
+        if (w->isVisible())
             r.push_back(w);
     return r;
 }
@@ -112,7 +124,7 @@ TEST_F(Robustez, NingunaSecuenciaDeAccionesRompeElPrograma) {
         } else {
             // a tick of any timer of any screen, shown or hidden
             std::vector<Temporizador*> timers;
-            for (QWidget* w : QApplication::topLevelWidgets())
+            for (QWidget* w : ventanasDelPrograma())
                 for (Temporizador* t : w->findChildren<Temporizador*>())
                     timers.push_back(t);
             if (!timers.empty())
