@@ -139,33 +139,47 @@ void Camino::enunciadoBien() {
     tras("on to stage 1", {{"frmDfPb1", O}, {"frmEtapa1", V}});
 }
 
-void Camino::etapaBien(int n) {
-    static const int funCorrecta[] = {2, 4, 5}, limCorrecta[] = {2, 3, 1};
-    const QByteArray id = QStringLiteral("frmEtapa%1").arg(n).toLatin1();
-    const QByteArray res = QStringLiteral("frmRes_%1").arg(n).toLatin1();
-    const QByteArray sol = QStringLiteral("frmEt%1B").arg(n).toLatin1();
-    const char* e = id.constData();
+namespace {
+// The right options of each stage, the partly right limits, and a wrong
+// option of each question (neither right nor partly right).
+constexpr int funCorrecta[] = {2, 4, 5}, limCorrecta[] = {2, 3, 1};
+constexpr int funMal = 1, limMal = 4;
 
-    // The stage-order question comes at the panel timer's first tick.
-    dialogos.escribir(QString::number(n));
+struct Nombres {
+    QByteArray etapa, res, sol;
+};
+Nombres nombresDe(int n) {
+    return {QStringLiteral("frmEtapa%1").arg(n).toLatin1(), QStringLiteral("frmRes_%1").arg(n).toLatin1(),
+            QStringLiteral("frmEt%1B").arg(n).toLatin1()};
+}
+}  // namespace
+
+void Camino::etapaBien(int n, bool pregunta) {
+    const Nombres k = nombresDe(n);
+    const char* e = k.etapa.constData();
+
+    // The stage-order question comes at the panel timer's first tick, once.
+    if (pregunta)
+        dialogos.escribir(QString::number(n));
     disparar(v(e), QStringLiteral("tmrTimer"));
-    tras("stage-order question", {});
-    EXPECT_TRUE(seVe(e, QStringLiteral("lblTrue")));
-    if (n == 2) {
-        EXPECT_EQ(pagina(e), 1);  // the screen moved on by itself
-    } else {
-        EXPECT_EQ(pagina(e), 0);
+    tras(pregunta ? "stage-order question" : "no stage-order question again", {});
+    if (pregunta) {
+        EXPECT_TRUE(seVe(e, QStringLiteral("lblTrue")));
+        EXPECT_FALSE(seVe(e, QStringLiteral("lblFalse")));
+    }
+    if (pagina(e) == 0) {
+        EXPECT_TRUE(n != 2 || !pregunta) << "frmEtapa2 moves on by itself";
         derecho(e);
         tras("objective-function question", {});
-        EXPECT_EQ(pagina(e), 1);
     }
+    EXPECT_EQ(pagina(e), 1);
 
     marcar(e, nombre("optFun", funCorrecta[n - 1]));
     adelante(e);
-    tras("objective function right: its alternatives", {{e, M}, {res.constData(), V}});
+    tras("objective function right: its alternatives", {{e, M}, {k.res.constData(), V}});
     EXPECT_EQ(pagina(e), 3);
-    salir(res.constData());
-    tras("back from the alternatives", {{e, V}, {res.constData(), O}});
+    salir(k.res.constData());
+    tras("back from the alternatives", {{e, V}, {k.res.constData(), O}});
 
     adelante(e);
     EXPECT_EQ(pagina(e), 4);
@@ -177,6 +191,82 @@ void Camino::etapaBien(int n) {
     tras("equation summary", {});
     EXPECT_EQ(pagina(e), 7);
     derecho(e);
-    tras("on to the stage's solution", {{e, O}, {sol.constData(), V}});
+    tras("on to the stage's solution", {{e, O}, {k.sol.constData(), V}});
     EXPECT_EQ(pagina(e), 7);
+}
+
+void Camino::etapaMal(int n) {
+    const Nombres k = nombresDe(n);
+    const char* e = k.etapa.constData();
+
+    // Stage-order question: a wrong number, then a word.
+    dialogos.escribir(QString::number(n + 1));
+    dialogos.escribir(QStringLiteral("la primera"));
+    disparar(v(e), QStringLiteral("tmrTimer"));
+    tras("stage-order question wrong twice", {}, 2);
+    EXPECT_TRUE(seVe(e, QStringLiteral("lblFalse")));
+    EXPECT_TRUE(textoDe(e, QStringLiteral("lblExc")).startsWith(QStringLiteral("Según el Método")));
+    disparar(v(e), QStringLiteral("tmrTrue"));
+    disparar(v(e), QStringLiteral("tmr3"));
+    EXPECT_FALSE(seVe(e, QStringLiteral("lblFalse")));
+    EXPECT_TRUE(seVe(e, QStringLiteral("lblExc")));  // the answer stays until timerPag
+    disparar(v(e), QStringLiteral("timerPag"));
+    EXPECT_FALSE(seVe(e, QStringLiteral("lblExc")));
+    if (n != 2) {
+        EXPECT_EQ(pagina(e), 0);
+        adelante(e);
+    }
+    EXPECT_EQ(pagina(e), 1);
+
+    // Objective function: nothing picked, then a wrong option.
+    adelante(e);
+    tras("objective function: nothing picked", {}, 2);
+    EXPECT_EQ(pagina(e), 2);
+    marcar(e, nombre("optFun", funMal));
+    adelante(e);
+    tras("objective function wrong again: its alternatives", {{e, M}, {k.res.constData(), V}}, 2);
+    EXPECT_TRUE(marcada(e, nombre("optFun", funCorrecta[n - 1])));
+    salir(k.res.constData());
+    tras("back from the alternatives", {{e, V}, {k.res.constData(), O}});
+
+    // Variable limits: a wrong option twice.
+    adelante(e);
+    marcar(e, nombre("optLim", limMal));
+    adelante(e);
+    tras("variable limits wrong", {}, 2);
+    EXPECT_EQ(pagina(e), 5);
+    marcar(e, nombre("optLim", limMal));
+    adelante(e);
+    tras("variable limits wrong again", {}, 2);
+    EXPECT_EQ(pagina(e), 6);
+    EXPECT_TRUE(marcada(e, nombre("optLim", limCorrecta[n - 1])));
+    adelante(e);
+    adelante(e);
+    tras("on to the stage's solution", {{e, O}, {k.sol.constData(), V}});
+}
+
+void Camino::solucionAdelante(int n) {
+    const Nombres k = nombresDe(n);
+    const char* s = k.sol.constData();
+    if (solucion(s)->faseSolucion == 2) {
+        adelante(s);
+        tras("every optimum of the stage", {});
+    }
+    EXPECT_EQ(solucion(s)->faseSolucion, 3);
+    dialogos.si();
+    adelante(s);
+    const char* siguiente = n == 3 ? "FrmOpt" : n == 1 ? "frmEtapa2" : "frmEtapa3";
+    tras("on to the next screen", {{s, O}, {siguiente, V}});
+    // Left reset: the result columns blank again.
+    EXPECT_EQ(textoDe(s, QStringLiteral("lblWi(4)")), QStringLiteral(" "));
+}
+
+void Camino::filasOptimas() {
+    for (int fila : {39, 29, 4})
+        clicEn("FrmOpt", nombre("lblWi", fila));
+    tras("the three optimal rows", {});
+    EXPECT_EQ(textoDe("FrmOpt", QStringLiteral("lblFig1(10)")), QStringLiteral("W*(3) = 569"));
+    EXPECT_EQ(textoDe("FrmOpt", QStringLiteral("lblFig1(6)")), QStringLiteral("W*(2) = 189"));
+    EXPECT_EQ(textoDe("FrmOpt", QStringLiteral("lblFig1(1)")), QStringLiteral("W*(1) = 247"));
+    EXPECT_TRUE(textoDe("FrmOpt", QStringLiteral("lblExp(1)")).contains(QStringLiteral("CORRECTO")));
 }

@@ -57,8 +57,15 @@ protected:
     void abrirEjemplo1();
     // The statement answered right from its first page to the stage-1 screen.
     void enunciadoBien();
-    // A stage screen answered right from its first show to its solution screen.
-    void etapaBien(int n);
+    // A stage screen answered right from its first page to its solution
+    // screen; `pregunta`: its stage-order question is still to come.
+    void etapaBien(int n, bool pregunta = true);
+    // The same screen answered wrong at every try.
+    void etapaMal(int n);
+    // A solution screen in phase 2 or 3 left by Forward, the question answered Yes.
+    void solucionAdelante(int n);
+    // The global analysis: the three optimal rows picked.
+    void filasOptimas();
     // On a graph of a solution screen: the point drawn highest.
     int puntoMasAlto(const char* id) const;
 
