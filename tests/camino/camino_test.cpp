@@ -263,4 +263,101 @@ TEST_F(Camino, AtrasDesdeElAnalisisGlobalHastaElEnunciado) {
     tras("leaving example 1", {{"FrmOpt", O}, {"FrmPrinc", V}});
 }
 
+TEST_F(Camino, SalirEnCadaPantallaYVolver) {
+    abrirEjemplo1();
+    // The statement, left on its second quiz: reset to its first page.
+    for (int i : {2, 4, 6, 7, 12})
+        marcar("frmDfPb1", nombre("FV", i));
+    adelante("frmDfPb1");
+    adelante("frmDfPb1");
+    EXPECT_EQ(pagina("frmDfPb1"), 4);
+    dialogos.si();
+    salir("frmDfPb1");
+    tras("leaving from the statement", {{"frmDfPb1", O}, {"FrmPrinc", V}});
+    clicEn("FrmPrinc", QStringLiteral("cmdEje1(0)"));
+    tras("Resolver Ejemplo 1 again", {{"FrmPrinc", O}, {"frmDfPb1", V}});
+    EXPECT_EQ(pagina("frmDfPb1"), 0);
+    EXPECT_FALSE(marcada("frmDfPb1", QStringLiteral("FV(2)")));
+    enunciadoBien();
+
+    // frmEtapa1 closed through its title bar on its first question: reset to page 0.
+    dialogos.escribir(QStringLiteral("1"));
+    disparar(v("frmEtapa1"), QStringLiteral("tmrTimer"));
+    derecho("frmEtapa1");
+    EXPECT_EQ(pagina("frmEtapa1"), 1);
+    dialogos.si();
+    cerrarPorTitulo(v("frmEtapa1"));
+    tras("closing stage 1", {{"frmEtapa1", O}, {"FrmPrinc", V}});
+    EXPECT_EQ(pagina("frmEtapa1"), 0);
+    clicEn("FrmPrinc", QStringLiteral("cmdEje1(0)"));
+    tras("the statement on its last page", {{"FrmPrinc", O}, {"frmDfPb1", V}});
+    EXPECT_EQ(pagina("frmDfPb1"), 7);
+    adelante("frmDfPb1");
+    tras("stage 1 again", {{"frmDfPb1", O}, {"frmEtapa1", V}});
+    EXPECT_TRUE(seVe("frmEtapa1", QStringLiteral("lblEtapa")));  // as its reset shows it
+    etapaBien(1, false);
+
+    // frmEt1B left with a row filled: reset, the row blank again.
+    clicEn("frmEt1B", QStringLiteral("lblxi1(4)"));
+    EXPECT_NE(textoDe("frmEt1B", QStringLiteral("lblWi(4)")), blanco);
+    dialogos.si();
+    salir("frmEt1B");
+    tras("leaving from stage 1's solution", {{"frmEt1B", O}, {"FrmPrinc", V}});
+    clicEn("FrmPrinc", QStringLiteral("cmdEje1(0)"));
+    adelante("frmDfPb1");
+    adelante("frmEtapa1");
+    tras("stage 1's solution again", {{"FrmPrinc", O}, {"frmEt1B", V}});
+    EXPECT_EQ(textoDe("frmEt1B", QStringLiteral("lblWi(4)")), blanco);
+    EXPECT_EQ(solucion("frmEt1B")->faseSolucion, 2);
+    solucionAdelante(1);
+
+    // frmEtapa2 left before its stage-order question came: the question waits
+    // for the screen's next showing; the reset put up the first question.
+    dialogos.si();
+    salir("frmEtapa2");
+    tras("leaving from stage 2 before its question", {{"frmEtapa2", O}, {"FrmPrinc", V}});
+    EXPECT_EQ(pagina("frmEtapa2"), 1);
+    disparar(v("frmEtapa2"), QStringLiteral("tmrTimer"));  // hidden: no question
+    tras("stage 2 hidden: no question", {});
+    clicEn("FrmPrinc", QStringLiteral("cmdEje1(0)"));
+    adelante("frmDfPb1");
+    adelante("frmEtapa1");
+    tras("stage 1's solution once more", {{"FrmPrinc", O}, {"frmEt1B", V}});
+    solucionAdelante(1);
+    etapaBien(2);
+
+    // The alternatives window closed through its title bar is its Exit; the
+    // solution screen of stage 2 closed through its title bar, answered No, stays.
+    dialogos.no();
+    cerrarPorTitulo(v("frmEt2B"));
+    tras("closing stage 2's solution, No", {});
+    solucionAdelante(2);
+    etapaBien(3);
+    solucionAdelante(3);
+    filasOptimas();
+    clicEn("FrmOpt", QStringLiteral("cmdSuma"));
+    tras("alternatives of the whole train", {{"FrmOpt", M}, {"frmResGlo", V}});
+    cerrarPorTitulo(v("frmResGlo"));
+    tras("closing the alternatives", {{"FrmOpt", V}, {"frmResGlo", O}});
+
+    // The global analysis closed through its title bar; coming back keeps the picks.
+    dialogos.si();
+    cerrarPorTitulo(v("FrmOpt"));
+    tras("closing the global analysis", {{"FrmOpt", O}, {"FrmPrinc", V}});
+    clicEn("FrmPrinc", QStringLiteral("cmdEje1(0)"));
+    adelante("frmDfPb1");
+    tras("stage 1 on its summary", {{"FrmPrinc", O}, {"frmEtapa1", V}});
+    for (int n = 1; n <= 3; ++n) {
+        const QByteArray e = QStringLiteral("frmEtapa%1").arg(n).toLatin1();
+        const QByteArray s = QStringLiteral("frmEt%1B").arg(n).toLatin1();
+        adelante(e.constData());
+        tras("handed over at once", {{e.constData(), O}, {s.constData(), V}});
+        solucionAdelante(n);
+    }
+    EXPECT_EQ(textoDe("FrmOpt", QStringLiteral("lblFig1(6)")), QStringLiteral("W*(2) = 189"));
+    dialogos.si();
+    salir("FrmOpt");
+    tras("leaving example 1", {{"FrmOpt", O}, {"FrmPrinc", V}});
+}
+
 }  // namespace
