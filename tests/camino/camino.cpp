@@ -51,6 +51,16 @@ void Camino::tras(const char* paso, Cambios cambios, int pitidos) {
         }
         EXPECT_EQ(registro->cargas(id), cargasEsperadas[id]) << "loads of " << id.toStdString();
     }
+    // Time passes for the windows out of view: their timers tick on, and no
+    // tick of theirs shows a window, asks a question or beeps.
+    for (const auto& [id, estado] : esperado)
+        if (estado == O || estado == M)
+            for (Temporizador* t : registro->ventana(id)->findChildren<Temporizador*>())
+                t->disparar();
+    for (const auto& [id, estado] : esperado) {
+        const QWidget* w = registro->ventana(id);
+        EXPECT_EQ(w && w->isVisible() && !minimizada(w), estado == V) << id.toStdString() << " after hidden ticks";
+    }
     EXPECT_EQ(dialogos.beeps, pitidosEsperados) << "beeps";
     EXPECT_TRUE(dialogos.siNo.empty()) << "a Yes/No answer was not asked for";
     EXPECT_TRUE(dialogos.textos.empty()) << "a typed answer was not asked for";
