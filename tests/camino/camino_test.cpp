@@ -360,4 +360,33 @@ TEST_F(Camino, SalirEnCadaPantallaYVolver) {
     tras("leaving example 1", {{"FrmOpt", O}, {"FrmPrinc", V}});
 }
 
+// A student quicker than the stage-order question: the question waits while its
+// screen is out of view and comes, once, when the screen is in view again; a
+// question page that shows its mark first takes the question's place for good.
+TEST_F(Camino, ElEstudianteSeAdelantaALaPreguntaDeEtapa) {
+    abrirEjemplo1();
+    enunciadoBien();
+    atras("frmEtapa1");
+    tras("Back to the statement before the question", {{"frmEtapa1", O}, {"frmDfPb1", V}});
+    adelante("frmDfPb1");
+    tras("stage 1 again", {{"frmDfPb1", O}, {"frmEtapa1", V}});
+    EXPECT_EQ(dialogos.entradas.size(), 1u);  // only the statement's
+    etapaBien(1);
+    solucionAdelante(1);
+
+    // On frmEtapa2 the student answers the first question before the stage-order one.
+    derecho("frmEtapa2");
+    EXPECT_EQ(pagina("frmEtapa2"), 1);
+    marcar("frmEtapa2", QStringLiteral("optFun(4)"));
+    derecho("frmEtapa2");
+    tras("stage 2: objective function first", {{"frmEtapa2", M}, {"frmRes_2", V}});
+    salir("frmRes_2");
+    tras("back from the alternatives", {{"frmEtapa2", V}, {"frmRes_2", O}});
+    EXPECT_EQ(pagina("frmEtapa2"), 3);
+    disparar(v("frmEtapa2"), QStringLiteral("tmrTimer"));
+    tras("no stage-order question on stage 2", {});
+    EXPECT_EQ(pagina("frmEtapa2"), 3);
+    EXPECT_EQ(dialogos.entradas.size(), 2u);
+}
+
 }  // namespace
