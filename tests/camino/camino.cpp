@@ -54,8 +54,8 @@ void Camino::tras(const char* paso, Cambios cambios, int pitidos) {
     // Time passes for the windows out of view: their timers tick on, and no
     // tick of theirs shows a window, asks a question or beeps.
     for (const auto& [id, estado] : esperado)
-        if (estado == O || estado == M)
-            for (Temporizador* t : registro->ventana(id)->findChildren<Temporizador*>())
+        if (QWidget* w = registro->ventana(id); w && (estado == O || estado == M))
+            for (Temporizador* t : w->findChildren<Temporizador*>())
                 t->disparar();
     for (const auto& [id, estado] : esperado) {
         const QWidget* w = registro->ventana(id);
