@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -46,10 +47,21 @@ private:
     std::mt19937& azar_;
 };
 
-std::vector<QWidget*> ventanasVisibles() {
+// The program's windows in the order of their names: the toolkit lists its
+// top-level windows in no fixed order, and the run must replay from its seed.
+std::vector<QWidget*> ventanasDelPrograma() {
     std::vector<QWidget*> r;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && qobject_cast<Ventana*>(w))
+        if (qobject_cast<Ventana*>(w))
+            r.push_back(w);
+    std::sort(r.begin(), r.end(), [](QWidget* a, QWidget* b) { return a->objectName() < b->objectName(); });
+    return r;
+}
+
+std::vector<QWidget*> ventanasVisibles() {
+    std::vector<QWidget*> r;
+    for (QWidget* w : ventanasDelPrograma())
+        if (w->isVisible())
             r.push_back(w);
     return r;
 }
@@ -73,14 +85,27 @@ TEST_F(Robustez, NingunaSecuenciaDeAccionesRompeElPrograma) {
         registro->mostrar(QStringLiteral("FrmPrinc"));
     };
     arrancar();
+    QSet<QString> vistas;  // every window that was in view
 
     for (int paso = 0; paso < eventos; ++paso) {
         SCOPED_TRACE(testing::Message() << "seed " << semilla << ", step " << paso);
         const auto ventanas = ventanasVisibles();
         ASSERT_FALSE(ventanas.empty()) << "no window on view";
         QWidget* v = ventanas[uno(ventanas.size())];
-        const int accion = uno(10);
-        if (accion < 5) {
+        // The toolbar is favoured a little over the other controls (Forward,
+        // or where there is none Back or Exit), so that the run walks the
+        // whole of example 1 rather than staying on one screen of many labels.
+        const int accion = uno(20);
+        auto boton = [&](const char* nombre) -> QWidget* {
+            QWidget* b = v->findChild<QWidget*>(QString::fromLatin1(nombre));
+            return b && b->isVisible() && b->isEnabled() ? b : nullptr;
+        };
+        QWidget* barra = boton("cmdAdel");
+        if (!barra)  // a screen without Forward: its Back or its Exit
+            barra = boton(uno(2) ? "cmdatr" : "cmdExit");
+        if (accion < 2 && barra) {
+            clic(barra);
+        } else if (accion < 10) {
             // a left click on a visible, enabled control of that window
             std::vector<QWidget*> controles;
             for (QWidget* c : v->findChildren<QWidget*>())
@@ -89,17 +114,17 @@ TEST_F(Robustez, NingunaSecuenciaDeAccionesRompeElPrograma) {
                     controles.push_back(c);
             if (!controles.empty())
                 clic(controles[uno(controles.size())]);
-        } else if (accion < 7) {
+        } else if (accion < 14) {
             presionarEn(v, QPoint(uno(std::max(1, v->width())), uno(std::max(1, v->height()))),
                         uno(3) ? Qt::RightButton : Qt::LeftButton);
-        } else if (accion < 8) {
+        } else if (accion < 16) {
             QWidget* c = v->childAt(uno(std::max(1, v->width())), uno(std::max(1, v->height())));
             if (c)
                 moverSobre(c, c->rect().center());
         } else {
             // a tick of any timer of any screen, shown or hidden
             std::vector<Temporizador*> timers;
-            for (QWidget* w : QApplication::topLevelWidgets())
+            for (QWidget* w : ventanasDelPrograma())
                 for (Temporizador* t : w->findChildren<Temporizador*>())
                     timers.push_back(t);
             if (!timers.empty())
@@ -125,6 +150,14 @@ TEST_F(Robustez, NingunaSecuenciaDeAccionesRompeElPrograma) {
             nombres.insert(w->objectName());
         }
         ASSERT_TRUE(alguna) << "only minimised windows on view";
+        for (QWidget* w : ahora)
+            vistas.insert(w->objectName());
+    }
+    // A full run reaches every window of example 1, up to the alternatives of the whole train.
+    if (eventos >= 20000) {
+        for (const char* id : {"frmDfPb1", "frmEtapa1", "frmRes_1", "frmEt1B", "frmEtapa2", "frmRes_2",
+                               "frmEt2B", "frmEtapa3", "frmRes_3", "frmEt3B", "FrmOpt", "frmResGlo"})
+            EXPECT_TRUE(vistas.contains(QString::fromLatin1(id))) << "never in view: " << id;
     }
     registro.reset();
     plataforma::ponerDialogos(&dialogos);
