@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTextLayout>
 
 Etiqueta::Etiqueta(Ventana* ventana, const QString& nombre, const QString& texto)
     : QLabel(ventana), Control(this, ventana, nombre) {
@@ -45,6 +46,47 @@ void Etiqueta::ponerBorde(bool si) {
 
 void Etiqueta::ponerAlineacion(Qt::Alignment horizontal) {
     setAlignment((horizontal & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+}
+
+// The text is laid out line under line, each line as high as the font
+// (ascent and descent) with no extra leading between them, as the design's
+// labels were drawn: a label sized to hold its lines then shows its last one
+// whole. Wrapping, alignment and clipping stay those of the label.
+void Etiqueta::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    drawFrame(&p);
+    if (text().isEmpty())
+        return;
+    // A bordered label keeps the text half an "x" off the border on its aligned sides.
+    QRectF caja = contentsRect();
+    if (indent() < 0 && frameWidth() > 0) {
+        const qreal m = fontMetrics().horizontalAdvance(QChar('x')) / 2;
+        const Qt::Alignment a = alignment();
+        if (a & Qt::AlignLeft)
+            caja.setLeft(caja.left() + m);
+        if (a & Qt::AlignRight)
+            caja.setRight(caja.right() - m);
+        if (a & Qt::AlignTop)
+            caja.setTop(caja.top() + m);
+    }
+    QString lineas = text();
+    lineas.replace(QChar('\n'), QChar::LineSeparator);
+    QTextLayout layout(lineas, font(), this);
+    QTextOption opcion(alignment() & Qt::AlignHorizontal_Mask);
+    opcion.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout.setTextOption(opcion);
+    const qreal alto = QFontMetricsF(font()).height();
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+        l.setLineWidth(caja.width());
+        l.setPosition(QPointF(0, y));
+        y += alto;
+    }
+    layout.endLayout();
+    p.setClipRect(caja);
+    p.setPen(palette().color(foregroundRole()));
+    layout.draw(&p, caja.topLeft());
 }
 
 static QPointF enTwips(const QMouseEvent* e) { return e->position() * twipsPorPixel; }

@@ -84,6 +84,11 @@ void frmRes::crearControles() {
     cmdExit_->ponerColorFondo(QColor(192, 192, 192));
     cmdExit_->setAccessibleName(QStringLiteral("Salir"));
     connect(cmdExit_, &QToolButton::clicked, this, &frmRes::cmdExit_Click);
+
+    // A hint the scaling leaves at its design place would sit under the
+    // scaled band and Exit button: it is laid above them, to be read.
+    if (!diseno_.avisoEscalado)
+        aviso->raise();
 }
 
 void frmRes::crearTabla() {

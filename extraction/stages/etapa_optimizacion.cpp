@@ -173,6 +173,9 @@ void EtapaOptimizacion::crearDiagrama() {
         l->colocar(e.izquierda, e.arriba - subida, e.ancho, e.alto);
         l->fuente(e.puntos, e.negrita);
         l->ponerAlineacion(Qt::AlignHCenter);
+        // Single words: one a shade wider than its label at the display's font
+        // runs on, centred, rather than leaving its last letters on a hidden line.
+        l->setWordWrap(false);
         l->ponerColorTexto(e.caja ? QColor(0, 0, 255) : QColor(0, 0, 128));
         l->ponerColorFondo(colorPantalla);
         l->ponerOpaca(true);

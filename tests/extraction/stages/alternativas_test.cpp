@@ -324,7 +324,8 @@ TEST_F(Alternativas_, DisenoPropioDeCadaVentana) {
 }
 
 // On a display 1.6 times the design one, everything grows by 1.6 but the exit
-// hint of frmRes_3 and frmResGlo, which keeps its design place, size and font.
+// hint of frmRes_3 and frmResGlo, which keeps its design place, size and font
+// and so reaches into the grown band: it stays in front, to be read.
 TEST_F(Alternativas_, EscaladoA16ConElAvisoSinEscalarEnLasDosUltimas) {
     display(15360, 11520);
     struct Caso {
@@ -341,9 +342,12 @@ TEST_F(Alternativas_, EscaladoA16ConElAvisoSinEscalarEnLasDosUltimas) {
     const double anchoSalir[4] = {5256, 4488, 5064, 4680};
     for (const Caso& c : casos) {
         SCOPED_TRACE(ventanas[c.ventana].toStdString());
-        abrir(c.ventana);
+        QWidget* v = abrir(c.ventana);
         Control* aviso = control(c.ventana, c.aviso);
         ASSERT_TRUE(aviso);
+        // Nothing lies over the hint, band and Exit button included.
+        QWidget* w = buscar(v, QString::fromLatin1(c.aviso));
+        EXPECT_EQ(v->childAt(w->geometry().center()), w);
         EXPECT_DOUBLE_EQ(aviso->izquierda(), c.izq);
         EXPECT_DOUBLE_EQ(aviso->arriba(), c.arriba);
         EXPECT_DOUBLE_EQ(aviso->ancho(), c.ancho);
