@@ -93,14 +93,19 @@ void FrmPrinc::cerrar(const QStringList& ventanas) {
         plataforma::registro().cerrar(v);
 }
 
+void FrmPrinc::abrirEjemplo(const QString& enunciado) {
+    Registro& registro = plataforma::registro();
+    cerrar({frmExpEj1, frmExpEj2, frmAcerca});
+    registro.mostrar(enunciado);
+    registro.hacerVisible(enunciado);
+    registro.ocultar(objectName());
+}
+
 void FrmPrinc::cmdEje1_Click(int indice) {
     Registro& registro = plataforma::registro();
     switch (indice) {
     case 0:  // Resolver Ejemplo 1: the statement as the student left it
-        cerrar({frmExpEj1, frmExpEj2, frmAcerca});
-        registro.mostrar(frmDfPb1);
-        registro.hacerVisible(frmDfPb1);
-        registro.ocultar(objectName());
+        abrirEjemplo(frmDfPb1);
         break;
     case 1:  // Descripción Ejemplo 1
         cerrar({frmExpEj2, frmAcerca});
@@ -117,10 +122,7 @@ void FrmPrinc::cmdEje2_Click(int indice) {
     Registro& registro = plataforma::registro();
     switch (indice) {
     case 0:  // Resolver Ejemplo 2: created anew if the student closed it
-        cerrar({frmExpEj1, frmExpEj2, frmAcerca});
-        registro.mostrar(frmDfPb2);
-        registro.hacerVisible(frmDfPb2);
-        registro.ocultar(objectName());
+        abrirEjemplo(frmDfPb2);
         break;
     case 1:  // Descripción Ejemplo 2
         cerrar({frmExpEj1, frmAcerca});

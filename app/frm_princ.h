@@ -29,6 +29,8 @@ protected:
 private:
     // Closes those of the side windows named that are open.
     static void cerrar(const QStringList& ventanas);
+    // Opens an example: the side windows close, its statement shows, the menu hides.
+    void abrirEjemplo(const QString& enunciado);
 
     Etiqueta* lbltit_;
     Etiqueta* cmdInicio_;
