@@ -431,15 +431,21 @@ def dibujar_tren(tren, pieza=None, caja=None, titulo=None):
             dibujados = _recortar(puntos[-2:], caja)
         else:
             continue
-        con_flecha = bool(dibujados) and dibujados[-1][-1] == puntos[-1]
-        if con_flecha:  # the line stops inside the arrow head, not at its tip
-            (xa, ya), (xb, yb) = dibujados[-1][-2:]
-            dx, dy = _direccion(puntos)
+        # An arrow where the stream ends, and where a piece cuts off a product
+        # on its way to the next column, so that a piece alone shows it leaving.
+        punta = None
+        if dibujados and (dibujados[-1][-1] == puntos[-1] or origen == pieza):
+            ultimo = dibujados[-1][-2:]
+            if math.dist(*ultimo) >= FLECHA_LARGO + 3:
+                punta, direccion = ultimo[1], _direccion(ultimo)
+        if punta:  # the line stops inside the arrow head, not at its tip
+            dx, dy = direccion
+            xb, yb = punta
             dibujados[-1][-1] = (xb - dx * (FLECHA_LARGO - 1), yb - dy * (FLECHA_LARGO - 1))
         for trozo in dibujados:
             d.linea(trozo)
-        if con_flecha:
-            d.flecha(puntos[-1], _direccion(puntos), arriba)
+        if punta:
+            d.flecha(punta, direccion, arriba)
         x, y, ancla = tren.lugar_etiqueta(mezcla, origen, destino, puntos)
         d.texto(mezcla, x, y, tren.tam, "mezcla", ancla)
     for t in tren.textos:
