@@ -1,6 +1,11 @@
 // The pictures of example 2's programme screens and summary: each one is a
 // valid picture in the program's resources, of the size its box is designed
-// for (twips / 15), and draws something inside itself.
+// for (twips / 15), and draws something inside itself; the train pictures
+// name the columns, pressures and costs that the example-2 model gives.
+#include "distillation/model/presion_optima.h"
+#include "distillation/model/programa.h"
+
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -58,6 +63,63 @@ TEST(DibujosEjemplo2, CadaDibujoEsValidoDeSuTamanoYDibujaAlgo) {
                     ++tinta;
         EXPECT_GT(tinta, tamano.width() * tamano.height() / 100);
     }
+}
+
+// The texts a picture draws, one per <text> element.
+QStringList textosDe(const QString& nombre) {
+    QFile f(QStringLiteral(":/imagenes/%1.svg").arg(nombre));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nombre.toStdString();
+    const QString svg = QString::fromUtf8(f.readAll());
+    QStringList textos;
+    for (qsizetype i = svg.indexOf(QLatin1String("<text")); i >= 0;
+         i = svg.indexOf(QLatin1String("<text"), i + 1)) {
+        const qsizetype desde = svg.indexOf(u'>', i) + 1;
+        textos << svg.mid(desde, svg.indexOf(QLatin1String("</text>"), desde) - desde);
+    }
+    return textos;
+}
+
+QString nombreDe(int corte) {
+    const std::string_view n = destilacion::corte(corte).nombre;
+    return QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size()));
+}
+
+TEST(DibujosEjemplo2, LosTrenesFinalesMuestranLaPresionYCadaColumnaConSuCosto) {
+    using namespace destilacion;
+    const char* finales[] = {"tren_68_5", "tren_8_5", "tren_10_5", "tren_12_5", "tren_15_5"};
+    for (int k = 1; k <= numeroPresiones; ++k) {
+        const QString nombre = QLatin1String(finales[k - 1]);
+        SCOPED_TRACE(nombre.toStdString());
+        const QStringList textos = textosDe(nombre);
+        EXPECT_TRUE(textos.contains(QStringLiteral("P = %1 atm").arg(Presiones(k), 0, 'f', 1)));
+        for (int j = 1; j <= 4; ++j) {
+            const int c = secuenciaOptima(k).secuenciaOptimaCte(j);
+            EXPECT_TRUE(textos.contains(nombreDe(c))) << nombreDe(c).toStdString();
+            EXPECT_TRUE(textos.contains(QStringLiteral("$%1").arg(tablaCostos().costoEntero(c, k))))
+                << nombreDe(c).toStdString();
+        }
+    }
+
+    // Variable pressure: each column's piece and the whole and final trains
+    // carry its cheapest pressure and its cost; the final one the total.
+    const ProgramaPresionVariable v = programaPresionVariable();
+    for (int j = 1; j <= 4; ++j) {
+        const int c = v.secuenciaOptima.secuenciaOptimaCte(j);
+        const QString costo = QStringLiteral("$%1.00").arg(v.costoSubOptimo(c));
+        const QString presion = QStringLiteral("P = %1").arg(v.presionOptima(c), 0, 'f', 1);
+        const QString pieza = QStringLiteral("tren_var_%1").arg(5 - j);
+        SCOPED_TRACE(nombreDe(c).toStdString());
+        // The piece of C/D writes its pressure without the unit.
+        const QString presionPieza = nombreDe(c) == QLatin1String("C/D") ? presion : presion + " atm";
+        EXPECT_TRUE(textosDe(pieza).contains(presionPieza));
+        EXPECT_TRUE(textosDe(pieza).contains(costo));
+        for (const char* tren : {"tren_var_0", "tren_var_5"}) {
+            EXPECT_TRUE(textosDe(QLatin1String(tren)).contains(presion + " atm")) << tren;
+            EXPECT_TRUE(textosDe(QLatin1String(tren)).contains(costo)) << tren;
+        }
+    }
+    EXPECT_TRUE(textosDe(QStringLiteral("tren_var_5"))
+                    .contains(QStringLiteral("Total = $%1.00").arg(v.resultado.optimoGlobal.costo)));
 }
 
 }  // namespace
