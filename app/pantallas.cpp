@@ -8,6 +8,7 @@
 #include "frm_opt.h"
 #include "frm_princ.h"
 #include "frm_pr_dn2i.h"
+#include "frm_pr_dn_m2.h"
 #include "frm_total.h"
 #include "registro_pantallas.h"
 #include "solucion_etapa.h"
@@ -35,6 +36,7 @@ void registrarPantallas(RegistroPantallas& registro) {
     // Example 2
     registro.registrar(QStringLiteral("frmPrDn2I"), [] { return new frmPrDn2I; });
     registro.registrar(QStringLiteral("frmTotal"), [] { return new frmTotal; });
+    registro.registrar(QStringLiteral("frmPrDnM2"), [] { return new frmPrDnM2; });
 
     // Stand-ins until their own screens are built.
     registro.registrar(QStringLiteral("frmDfPb2"), [] { return new SustitutoEnunciado; });
