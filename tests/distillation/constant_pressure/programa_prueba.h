@@ -42,9 +42,12 @@ protected:
         registro->mostrar("frmPrDn2I");
         return static_cast<frmPrDn2I*>(ventana("frmPrDn2I"));
     }
-    // Opened, "Problema Isobárico", then the pressure button 1..5: step 1 open.
+    // Opened on its start screen, "Problema Isobárico", then the pressure
+    // button 1..5: step 1 open.
     frmPrDn2I* problema(int presion) {
         auto* w = abrir();
+        if (w->pagina != 0)
+            w->Forma1();
         clic(w->cmdIso);
         clic(w->cmdPresiones[presion]);
         return w;
