@@ -122,6 +122,14 @@ void PantallaPrograma::crearTabla() {
             cte_[i] = e;
         else
             sec_[i] = e;
+        connect(e, &Etiqueta::clic, this, [this, n, i] {
+            if (n.startsWith(QLatin1String("lblISep")))
+                lblISep_Click(i);
+            else if (n.startsWith(QLatin1String("lblCte")))
+                lblCte_Click(i);
+            else
+                lblSec_Click(i);
+        });
         // The right button on any cell is the right button on the screen; it judges no cell.
         connect(e, &Etiqueta::presion, this, [this](Qt::MouseButton b, QPointF) {
             if (b == Qt::RightButton)

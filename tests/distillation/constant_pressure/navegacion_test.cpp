@@ -36,9 +36,6 @@ protected:
     }
     void adelante(frmPrDn2I* w) { clic(w->cmdAdel); }
     void atras(frmPrDn2I* w) { clic(w->cmdatr); }
-    void derecho(QWidget* w, const QString& donde = QStringLiteral("lblPrueba")) {
-        presionar(en(w, donde), Qt::RightButton);
-    }
 };
 
 const QColor rojoCaja(255, 0, 0), blanco(255, 255, 255), marino(0, 0, 128), granate(128, 0, 0);
@@ -405,20 +402,23 @@ TEST_F(Navegacion, LaPresionEnLosTitulosDeOtrasPresiones) {
 
 TEST_F(Navegacion, PasosAbiertosPorAdelanteYPorAtras) {
     auto* w = hastaPaso(4);
-    // Opened by Forward: step 4 kept what step 3 and [Sumar] left.
-    controlDe(w, cte(7))->ponerColorFondo(QColor(0, 255, 0));
-    controlDe(w, sec(2))->ponerColorFondo(QColor(192, 255, 192));
+    // Opened by Forward: step 5 keeps the colours [Sumar] gave sequence 3
+    // (B/CD + C/D, light cyan).
     elegirSecuencia(w);
     w->cmdSuma_Click();
     ASSERT_EQ(w->pagina, 5.5);
-    EXPECT_EQ(fondo(w, cte(7)), QColor(0, 255, 0));
-    EXPECT_EQ(fondo(w, sec(2)), QColor(192, 255, 192));
-    // Opened by Back from step 5: step 4 restores level 2.
+    for (const QString& c : {sec(3), cte(3), cte(7)}) {
+        EXPECT_EQ(fondo(w, c), w->paletaFondo[2]) << c.toStdString();
+        EXPECT_EQ(tinta(w, c), w->paletaTexto[2]) << c.toStdString();
+    }
+    EXPECT_EQ(fondo(w, sec(4)), rojoCaja);
+    // Opened by Back from step 5: step 4 restores level 2; cost cells 1 to 4 keep their colours.
     atras(w);
     EXPECT_EQ(w->pagina, 4.5);
     EXPECT_FALSE(seVe(w, sec(4)));
     for (int i = 5; i <= 10; ++i)
         EXPECT_EQ(fondo(w, cte(i)), blanco) << i;
+    EXPECT_EQ(fondo(w, cte(3)), w->paletaFondo[2]);
     for (int s = 1; s <= 2; ++s) {
         EXPECT_TRUE(seVe(w, sec(s)));
         EXPECT_EQ(fondo(w, sec(s)), blanco);
