@@ -7,6 +7,8 @@
 #include "frmDfPb1.h"
 #include "frm_opt.h"
 #include "frm_princ.h"
+#include "frm_pr_dn2i.h"
+#include "frm_total.h"
 #include "registro_pantallas.h"
 #include "solucion_etapa.h"
 #include "sustitutos_enunciados.h"
@@ -29,6 +31,10 @@ void registrarPantallas(RegistroPantallas& registro) {
     registro.registrar(QStringLiteral("frmEt2B"), crearFrmEt2B);
     registro.registrar(QStringLiteral("frmEt3B"), crearFrmEt3B);
     registro.registrar(QStringLiteral("FrmOpt"), [] { return new FrmOpt; });
+
+    // Example 2
+    registro.registrar(QStringLiteral("frmPrDn2I"), [] { return new frmPrDn2I; });
+    registro.registrar(QStringLiteral("frmTotal"), [] { return new frmTotal; });
 
     // Stand-ins until their own screens are built.
     registro.registrar(QStringLiteral("frmDfPb2"), [] { return new SustitutoEnunciado; });
