@@ -161,6 +161,31 @@ void frmPrDn2I::cmdTotal_Click() {
     ocultarPantalla();
 }
 
+// ---- Before step 1 and after step 21 ----------------------------------------------------
+
+void frmPrDn2I::atrasInicio() {
+    if (pagina == 0) {  // the start screen: back to the formulation
+        Forma1();
+        ocultarPantalla();
+        hacerVisiblePantalla(frmPlant2);
+    } else if (pagina == 1) {  // the pressure choice, or step 1: the start screen
+        inicio();
+        Forma1();
+        lblSec(secActual + 1).ocultar();
+    } else if (pagina == 2) {  // step 1 complete: the start screen, as the load leaves it
+        inicio();
+        Form_Load();
+        lblSec(secActual + 1).ocultar();
+    }
+}
+
+void frmPrDn2I::adelanteFin() {
+    // The problem is finished: the start screen, which now offers the summary.
+    inicio();
+    avance += 2;
+    Forma1();
+}
+
 // ---- Leaving ------------------------------------------------------------------------------
 
 void frmPrDn2I::ocultarSiExiste(const QString& id) {

@@ -38,6 +38,10 @@ public:
     void cmdStop1_Click();
     void cmdTotal_Click();
 
+protected:
+    void atrasInicio() override;
+    void adelanteFin() override;
+
 private:
     void pantallaInicio(bool carga);
     void ocultarSiExiste(const QString& id);

@@ -113,7 +113,7 @@ void PantallaPrograma::crearTabla() {
             if (f.nombre == nombre)
                 f.lugar = lugar;
     for (Etiqueta* e : crearEtiquetas(this, filas)) {
-        e->setWordWrap(false);
+        e->setWordWrap(false);  // a number on one line
         const QString n = e->nombre();
         const int i = n.mid(n.indexOf('(') + 1).chopped(1).toInt();
         if (n.startsWith(QLatin1String("lblISep")))
@@ -122,6 +122,19 @@ void PantallaPrograma::crearTabla() {
             cte_[i] = e;
         else
             sec_[i] = e;
+        connect(e, &Etiqueta::clic, this, [this, n, i] {
+            if (n.startsWith(QLatin1String("lblISep")))
+                lblISep_Click(i);
+            else if (n.startsWith(QLatin1String("lblCte")))
+                lblCte_Click(i);
+            else
+                lblSec_Click(i);
+        });
+        // The right button on any cell is the right button on the screen; it judges no cell.
+        connect(e, &Etiqueta::presion, this, [this](Qt::MouseButton b, QPointF) {
+            if (b == Qt::RightButton)
+                DOBLE();
+        });
     }
 
     // The block titles, hidden until a step shows them.
@@ -170,6 +183,9 @@ void PantallaPrograma::crearBotones() {
     cmdOK = boton(d.ok);
     cmdStop = boton(d.stop);
     cmdTin = boton(d.tin);
+    connect(cmdSuma, &QAbstractButton::clicked, this, [this] { cmdSuma_Click(); });
+    connect(cmdOK, &QAbstractButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdStop, &QAbstractButton::clicked, this, [this] { cmdStop_Click(); });
 }
 
 Etiqueta* PantallaPrograma::titulo(int bloque, int i) const {

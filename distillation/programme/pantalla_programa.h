@@ -84,15 +84,64 @@ public:
 
     // ---- Procedures --------------------------------------------------------------------
     void inicio() override;  // neutral look of the table, panel and buttons; text pieces
+    void adelante() override;
+    void atras() override;
+    void derecho() override { DOBLE(); }
+    void cmdStop_Click();  // finish the sequences of this level: open its choice
+    void DOBLE();          // the right button: whatever the student would do next
 
     void Pag4_1();
+    void Pag4_2();
+    void Pag4_3() { pasoDosColumnas(3); }
+    void Pag4_4() { pasoDosColumnas(4); }
+    void Pag4_5() { pasoDosColumnas(5); }
+    void Pag4_6() { pasoDosColumnas(6); }
+    void Pag4_7() { pasoDosColumnas(7); }
+    void Pag4_8();
+    void Pag4_9();
+    void Pag4_10() { pasoTresColumnas(10); }
+    void Pag4_11() { pasoTresColumnas(11); }
+    void Pag4_12() { pasoTresColumnas(12); }
+    void Pag4_13() { pasoTresColumnas(13); }
+    void Pag4_14() { pasoTresColumnas(14); }
+    void Pag4_15();
+    void Pag4_16();
+    void Pag4_17() { pasoCuatroColumnas(17); }
+    void Pag4_18() { pasoCuatroColumnas(18); }
+    void Pag4_19() { pasoCuatroColumnas(19); }
+    void Pag4_20();
+    void Pag4_21();
+    void abrirPaso(int k);  // Pag4_k
+
+    // Picks.
+    void lblCte_Click(int i);
+    void lblSec_Click(int i);
+    void lblISep_Click(int i);
+
+    // [Sumar] and [Ok].
+    void cmdSuma_Click();
+    bool cmdOK_Click();  // true when it accepted the choice
+
+    // One row per step of what it writes of the state.
+    struct FilaPaso;
+    static const FilaPaso& filaPaso(int k);
 
     // The pieces the variant's texts are joined from, as they stand now.
     programa::Piezas piezas() const;
 
 protected:
+    // What lies before step 1 and after step 21 is the screen's own:
+    // Back while `pagina` is below 2.5 ...
+    virtual void atrasInicio() {}
+    // ... Forward at 22 ...
+    virtual void adelanteFin() {}
+    // ... and the opening of the global analysis (step 21).
+    virtual void alAbrirAnalisis() {}
     // After the mark timer has hidden its mark.
     virtual void trasMarcas() {}
+
+    // `pagina` holds one of the sequence steps' values 2.5 .. 7.5, 9.5 .. 14.5, 16.5 .. 19.5.
+    bool pasoDeSecuencia() const;
 
 private:
     template <std::size_t N>
@@ -109,9 +158,24 @@ private:
     void crearImagenes();
 
     // Steps.
+    void fijar(const FilaPaso& f);
+    void llano(const Celda& c) const;  // the plain look of a sequence cell
+    void subOptimosNivel2() const;
+    void pasoDosColumnas(int k);
+    void pasoTresColumnas(int k);
+    void pasoCuatroColumnas(int k);
+    void aspectoNivel4(int hasta, std::initializer_list<int> mas, bool candidatos, bool optimo);
     void panelPregunta(const QString& texto);
     void mostrarTitulos(int bloques);
     void ocultarTrenes();
+
+    // Picks and [Sumar].
+    void mostrarTickSobre(int fondo);  // the tick, on paletaFondo(fondo) when fondo >= 0
+    void finEleccion();           // what follows a pick that is not a right one
+    void completarSecuencia();
+    void restyle(char aspecto, int secuencia);
+    void resumenNivel4();
+    int subOptimoDe(int secuencia) const;  // the sub-optimum cell a sequence contains, 0 for none
 
     const programa::Variante& v_;
     std::array<Etiqueta*, 21> cte_{};

@@ -131,8 +131,9 @@ TEST_F(PruebaPrograma, CadaTextoDeBotonCabeEnSuBoton) {
         for (BotonImagen* b : botones) {
             EXPECT_LE(b->sizeHint().width(), b->width()) << b->objectName().toStdString();
             const double escalado = 9.75 * d.height() * 15 / 7200.0;
-            if (b == w->cmdIso)  // the shortest of the three: never made smaller
+            if (b == w->cmdIso) {  // the shortest of the three: never made smaller
                 EXPECT_DOUBLE_EQ(*b->puntos(), escalado);
+            }
         }
         registro->mostrar("frmTotal");
         auto* t = static_cast<frmTotal*>(ventana("frmTotal"));

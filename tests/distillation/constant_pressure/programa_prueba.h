@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <vector>
 
 class PruebaPrograma : public PruebaVentanas {
 protected:
@@ -42,11 +43,83 @@ protected:
         registro->mostrar("frmPrDn2I");
         return static_cast<frmPrDn2I*>(ventana("frmPrDn2I"));
     }
-    // Opened, "Problema Isobárico", then the pressure button 1..5: step 1 open.
+    // Opened on its start screen, "Problema Isobárico", then the pressure
+    // button 1..5: step 1 open.
     frmPrDn2I* problema(int presion) {
         auto* w = abrir();
+        if (w->pagina != 0)
+            w->Forma1();
         clic(w->cmdIso);
         clic(w->cmdPresiones[presion]);
+        return w;
+    }
+
+    // ---- A student who picks right ------------------------------------------------
+
+    // The parts of sequence s (1..16), typed from the sequence table: the cost
+    // cells in the order the steps list them, and the mixture (1 ABC .. 5 BCDE)
+    // whose sub-optimum it contains, 0 for none.
+    struct Partes {
+        std::vector<int> costos;
+        int mezcla;
+    };
+    static Partes partes(int s) {
+        static const Partes t[17] = {{},
+                                     {{2, 5}, 0},  {{1, 6}, 0},  {{3, 7}, 0},  {{2, 8}, 0},
+                                     {{4, 9}, 0},  {{3, 10}, 0}, {{1, 3, 12}, 0}, {{2, 4, 15}, 0},
+                                     {{11}, 2},    {{13}, 1},    {{14}, 3},    {{16}, 2},
+                                     {{1, 18}, 3}, {{4, 19}, 1}, {{17}, 5},    {{20}, 4}};
+        return t[s];
+    }
+    // The sequence cell of a mixture's sub-optimum (1 ABC .. 5 BCDE) at pressure 1..5.
+    static int celdaMezcla(int presion, int mezcla) {
+        const esperados::Celdas& c = esperados::celdas[presion - 1];
+        const int celdas[] = {0, c.abc, c.bcd, c.cde, c.abcd, c.bcde};
+        return celdas[mezcla];
+    }
+    void derecho(QWidget* w, const QString& donde = QStringLiteral("lblPrueba")) {
+        presionar(en(w, donde), Qt::RightButton);
+    }
+    // What the student does next on the step under way, picking right; the
+    // right button stands for [Sumar] and [Ok].
+    void pasoCorrecto(frmPrDn2I* w, int presion) {
+        const double p = w->pagina;
+        const esperados::Celdas& c = esperados::celdas[presion - 1];
+        if (p == 1) {
+            for (int i = 1; i <= 4; ++i)
+                clic(en(w, cte(i)));
+            derecho(w);
+        } else if (p == 2 || p == 9 || p == 16 || p == 20 || p == 21) {
+            clic(w->cmdAdel);
+        } else if (p == 8.5) {
+            for (int s : {c.abc, c.bcd, c.cde})
+                clic(en(w, sec(s)));
+            derecho(w);
+        } else if (p == 15.5) {
+            for (int s : {c.abcd, c.bcde})
+                clic(en(w, sec(s)));
+            derecho(w);
+        } else if (p == 20.5) {
+            clic(en(w, sec(c.optimo)));
+        } else if (p == 21.5) {
+            for (int n : esperados::trenes[presion - 1].nombres)
+                clic(en(w, isep(n)));
+            derecho(w);
+        } else {
+            const Partes pt = partes(w->secActual);
+            for (int e : pt.costos)
+                clic(en(w, cte(e)));
+            if (pt.mezcla)
+                clic(en(w, sec(celdaMezcla(presion, pt.mezcla))));
+            derecho(w);
+        }
+    }
+    // A fresh problem at a pressure, taken by right picks to a page value.
+    frmPrDn2I* llevarA(double pagina, int presion = 1) {
+        auto* w = problema(presion);
+        for (int i = 0; i < 60 && w->pagina != pagina; ++i)
+            pasoCorrecto(w, presion);
+        EXPECT_EQ(w->pagina, pagina);
         return w;
     }
 
