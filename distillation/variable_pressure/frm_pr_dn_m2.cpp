@@ -122,6 +122,14 @@ void frmPrDnM2::inicio() {
         e->hide();
 }
 
+void frmPrDnM2::atrasInicio() {
+    // The layout is not scaled again.
+    if (pagina == 1 || pagina == 2) {
+        inicio();
+        Forma1();
+    }
+}
+
 // ---- Leaving ----------------------------------------------------------------------------
 
 void frmPrDnM2::salida() {

@@ -35,6 +35,10 @@ public:
     void optimo();
 
 protected:
+    // Back on step 1 (under way or complete) starts the screen again; Forward
+    // once the optimal train is found asks the leaving question.
+    void atrasInicio() override;
+    void adelanteFin() override { salida(); }
     // The pressure cells follow their cost cells at every tick of the mark timer.
     void trasMarcas() override;
 

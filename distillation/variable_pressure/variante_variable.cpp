@@ -260,7 +260,7 @@ programa::Variante crear() {
     r.okCierraNivel = true;
     r.okFijaMarca = false;
     r.aspectoTerminaTick = true;
-    r.llanoSinCursiva = true;
+    r.sumaNivel4SinCursiva = true;
     r.suma = suma();
     return v;
 }
