@@ -187,6 +187,21 @@ TEST_F(PasosPresionVariable, AdelanteTrasElAnalisisGlobalPreguntaSiSalir) {
     EXPECT_EQ(w->pagina, 1);
 }
 
+TEST_F(PasosPresionVariable, LasCeldasDePresionNoTomanElBotonDerecho) {
+    auto* w = abrir();
+    disparar(w, "tmrTrue");
+    for (int i = 1; i <= 4; ++i)
+        clic(en(w, cte(i)));
+    // A right press on a pressure cell or its head is taken by it and does nothing ...
+    for (int i : {1, 0})
+        presionarEn(w, en(w, pop(i))->geometry().center(), Qt::RightButton);
+    EXPECT_EQ(w->pagina, 1);
+    EXPECT_EQ(w->nivel, 1);
+    // ... one on the background performs the next step.
+    derecho(w);
+    EXPECT_EQ(w->pagina, 2);
+}
+
 TEST_F(PasosPresionVariable, AdelanteEnElPaso1SoloBorraLosErrores) {
     auto* w = abrir();
     w->errores = 2;
