@@ -65,7 +65,6 @@ void comprobarPaso(frmPrDnM2* w, const Paso& p) {
 
 class PasosPresionVariable : public PruebaPresionVariable {
 protected:
-    void derecho(frmPrDnM2* w) { presionar(w->lblPrueba, Qt::RightButton); }
     // Step 1 picked and accepted, then Forward by the right button: step 2.
     void hastaPaso2(frmPrDnM2* w) {
         for (int i = 1; i <= 4; ++i)

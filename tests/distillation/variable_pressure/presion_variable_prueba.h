@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <vector>
 
 namespace esperadoVariable {
 
@@ -38,6 +39,37 @@ inline constexpr int optimo = 16;
 inline constexpr int trenISep[4] = {20, 11, 3, 1};
 inline constexpr int trenCte[4] = {20, 12, 3, 1};
 inline constexpr int trenSec[4] = {16, 7, 0, 0};
+
+// The right picks of each step 1..21, worked out from the tables above: the
+// cost cells (c), sequence cells (s) and name cells (n) the student clicks.
+struct Eleccion {
+    char celda;
+    int numero;
+};
+inline const std::vector<Eleccion> elecciones[22] = {
+    {},
+    {{'c', 1}, {'c', 2}, {'c', 3}, {'c', 4}},
+    {{'c', 2}, {'c', 5}},
+    {{'c', 1}, {'c', 6}},
+    {{'c', 3}, {'c', 7}},
+    {{'c', 2}, {'c', 8}},
+    {{'c', 4}, {'c', 9}},
+    {{'c', 3}, {'c', 10}},
+    {{'s', 2}, {'s', 4}, {'s', 6}},
+    {{'c', 11}, {'s', 4}},
+    {{'c', 1}, {'c', 3}, {'c', 12}},
+    {{'c', 13}, {'s', 2}},
+    {{'c', 14}, {'s', 6}},
+    {{'c', 2}, {'c', 4}, {'c', 15}},
+    {{'c', 16}, {'s', 4}},
+    {{'s', 7}, {'s', 12}},
+    {{'c', 17}, {'s', 12}},
+    {{'c', 1}, {'c', 18}, {'s', 6}},
+    {{'c', 4}, {'c', 19}, {'s', 2}},
+    {{'c', 20}, {'s', 7}},
+    {{'s', 16}},
+    {{'n', 11}, {'n', 3}, {'n', 1}},
+};
 
 }  // namespace esperadoVariable
 
@@ -75,6 +107,29 @@ protected:
     static QString sec(int i) { return QStringLiteral("lblSec(%1)").arg(i); }
     static QString isep(int i) { return QStringLiteral("lblISep(%1)").arg(i); }
     static QString pop(int i) { return QStringLiteral("lblPOp(%1)").arg(i); }
+    static QString celda(const esperadoVariable::Eleccion& e) {
+        return e.celda == 'c' ? cte(e.numero) : e.celda == 's' ? sec(e.numero) : isep(e.numero);
+    }
+
+    void derecho(frmPrDnM2* w) { presionar(w->lblPrueba, Qt::RightButton); }
+    // The right picks of step k, by left clicks.
+    void elegir(frmPrDnM2* w, int k) {
+        for (const esperadoVariable::Eleccion& e : esperadoVariable::elecciones[k])
+            clic(en(w, celda(e)));
+    }
+    // From the step under way to step k (up to 21), with right picks and the
+    // right button in place of every [Ok], [Sumar] and Forward.
+    void irAlPaso(frmPrDnM2* w, int k) {
+        for (int paso = int(w->pagina); paso < k; ++paso) {
+            ASSERT_EQ(w->pagina, paso == 1 ? 1 : paso + 0.5) << "step " << paso;
+            elegir(w, paso);
+            // A sequence step moves on at the first press; a choice takes a
+            // press for [Ok] (unless the pick pressed it) and one for Forward.
+            for (int veces = 0; veces < 3 && w->pagina != paso + 1.5; ++veces)
+                derecho(w);
+        }
+        ASSERT_EQ(w->pagina, k == 1 ? 1 : k + 0.5);
+    }
 };
 
 // The text pieces as the screen joins them, and its banner.
