@@ -74,6 +74,30 @@ void PantallaPrograma::crearImagenes() {
                             Escala::SoloMover);
     for (const programa::ImagenTren& t : d.imagenesTren)
         imagenesTren_.push_back(imagen(t.nombre, t.lugar, t.imagen, Escala::SinEstirar));
+    auto buscarImagen = [this](const QString& nombre) -> Imagen* {
+        for (Imagen* i : imagenesTren_)
+            if (i->nombre() == nombre)
+                return i;
+        return nullptr;
+    };
+    for (const programa::TrenPresion& t : d.trenes) {
+        Tren tren{t.prueba, {}, buscarImagen(t.final)};
+        for (int k = 0; k <= 4; ++k)
+            tren.piezas[k] = buscarImagen(t.piezas[k]);
+        trenes_.push_back(tren);
+    }
+}
+
+// The final picture of the optimal train in place of its pieces and whole train.
+void PantallaPrograma::mostrarTrenFinal() {
+    for (const Tren& t : trenes_)
+        if (t.prueba(presion)) {
+            for (Imagen* i : t.piezas)
+                if (i)
+                    i->hide();
+            if (t.final)
+                t.final->show();
+        }
 }
 
 void PantallaPrograma::crearTabla() {

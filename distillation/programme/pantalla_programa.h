@@ -175,6 +175,16 @@ private:
     void completarSecuencia();
     void restyle(char aspecto, int secuencia);
     void resumenNivel4();
+    void marcosDeVuelta();
+    void panelRespuesta();
+
+    // Pictures of the optimal train.
+    struct Tren {
+        bool (*prueba)(double presion);
+        std::array<Imagen*, 5> piezas;  // element 0 (whole train) .. 4 (top column)
+        Imagen* final;
+    };
+    void mostrarTrenFinal();  // the whole train gives way to the final picture
     int subOptimoDe(int secuencia) const;  // the sub-optimum cell a sequence contains, 0 for none
 
     const programa::Variante& v_;
@@ -184,4 +194,5 @@ private:
     std::array<std::array<Etiqueta*, 5>, 5> titulos_{};  // [bloque][i]
     std::array<Etiqueta*, 5> imgObj_{};
     std::vector<Imagen*> imagenesTren_;
+    std::vector<Tren> trenes_;
 };

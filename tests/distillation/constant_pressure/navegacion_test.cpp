@@ -35,7 +35,6 @@ protected:
         return w;
     }
     void adelante(frmPrDn2I* w) { clic(w->cmdAdel); }
-    void atras(frmPrDn2I* w) { clic(w->cmdatr); }
 };
 
 const QColor rojoCaja(255, 0, 0), blanco(255, 255, 255), marino(0, 0, 128), granate(128, 0, 0);

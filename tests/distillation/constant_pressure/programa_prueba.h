@@ -80,38 +80,59 @@ protected:
     void derecho(QWidget* w, const QString& donde = QStringLiteral("lblPrueba")) {
         presionar(en(w, donde), Qt::RightButton);
     }
-    // What the student does next on the step under way, picking right; the
-    // right button stands for [Sumar] and [Ok].
-    void pasoCorrecto(frmPrDn2I* w, int presion) {
+    void atras(frmPrDn2I* w) { clic(w->cmdatr); }
+    // How the student presses Forward, [Sumar] and [Ok].
+    enum class Pulsar { Botones, Derecho };
+    void adelante(frmPrDn2I* w, Pulsar modo) {
+        if (modo == Pulsar::Derecho)
+            derecho(w);
+        else
+            clic(w->cmdAdel);
+    }
+    void sumar(frmPrDn2I* w, Pulsar modo) {
+        if (modo == Pulsar::Derecho)
+            derecho(w);
+        else
+            w->cmdSuma->click();
+    }
+    bool ok(frmPrDn2I* w, Pulsar modo) {
+        if (modo == Pulsar::Derecho) {
+            derecho(w);
+            return w->nivel == 0;
+        }
+        return w->cmdOK_Click();
+    }
+    // What the student does next on the step under way, picking right.
+    void pasoCorrecto(frmPrDn2I* w, int presion, Pulsar modo = Pulsar::Derecho) {
         const double p = w->pagina;
         const esperados::Celdas& c = esperados::celdas[presion - 1];
         if (p == 1) {
             for (int i = 1; i <= 4; ++i)
                 clic(en(w, cte(i)));
-            derecho(w);
-        } else if (p == 2 || p == 9 || p == 16 || p == 20 || p == 21) {
-            clic(w->cmdAdel);
+            ok(w, modo);
+        } else if (p == 2 || p == 9 || p == 16 || p == 20 || p == 21 || p == 22) {
+            adelante(w, modo);
         } else if (p == 8.5) {
             for (int s : {c.abc, c.bcd, c.cde})
                 clic(en(w, sec(s)));
-            derecho(w);
+            ok(w, modo);
         } else if (p == 15.5) {
             for (int s : {c.abcd, c.bcde})
                 clic(en(w, sec(s)));
-            derecho(w);
+            ok(w, modo);
         } else if (p == 20.5) {
-            clic(en(w, sec(c.optimo)));
+            clic(en(w, sec(c.optimo)));  // the right pick presses [Ok] itself
         } else if (p == 21.5) {
             for (int n : esperados::trenes[presion - 1].nombres)
                 clic(en(w, isep(n)));
-            derecho(w);
+            ok(w, modo);
         } else {
             const Partes pt = partes(w->secActual);
             for (int e : pt.costos)
                 clic(en(w, cte(e)));
             if (pt.mezcla)
                 clic(en(w, sec(celdaMezcla(presion, pt.mezcla))));
-            derecho(w);
+            sumar(w, modo);
         }
     }
     // A fresh problem at a pressure, taken by right picks to a page value.
