@@ -40,10 +40,26 @@ QRectF lugarPresion(int c) {
     return {izquierda, arriba, anchoCelda, altoFila};
 }
 
+// What each picture of the optimal train reads, for assistive technology:
+// the feed, the column, its pressure and cost as the picture writes them.
+const char* const lecturaTren[6] = {
+    "ABCDE, ABCD/E, P = 6.8 atm, $380103.00; ABCD, AB/CD, P = 8.0 atm, $129404.00; AB, A/B, "
+    "P = 15.0 atm, $14582.00; CD, C/D, P = 6.8 atm, $61409.00",
+    "AB, A/B, P = 15.0 atm, $14582.00",
+    "CD, C/D, $61409.00, P = 6.8",
+    "ABCD, AB/CD, P = 8.0 atm, $129404.00",
+    "ABCDE, ABCD/E, P = 6.8 atm, $380103.00",
+    "ABCDE, ABCD/E, P = 6.8 atm, $380103.00; ABCD, AB/CD, P = 8.0 atm, $129404.00; AB, A/B, "
+    "P = 15.0 atm, $14582.00; CD, C/D, P = 6.8 atm, $61409.00; Total = $585498.00",
+};
+
 }  // namespace
 
 frmPrDnM2::frmPrDnM2() : PantallaPrograma(varianteVariable()) {
     crearPresiones();
+    for (int k = 0; k <= 5; ++k)
+        if (QWidget* img = findChild<QWidget*>(QStringLiteral("imgCol1(%1)").arg(k)))
+            img->setAccessibleName(QString::fromUtf8(lecturaTren[k]));
     cmdStop1 = new BotonImagen(this, QStringLiteral("cmdStop1"), QStringLiteral("Ver &Definición del Problema."));
     cmdStop1->colocar(7200, 0, 2175, 375);
     cmdStop1->fuente(8.25);
