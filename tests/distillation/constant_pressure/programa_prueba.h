@@ -89,18 +89,25 @@ protected:
         else
             clic(w->cmdAdel);
     }
+    // [Sumar] and [Ok] show when the blinking of their step starts.
+    void mostrarConElParpadeo(frmPrDn2I* w, QWidget* boton) {
+        for (int i = 0; i < 3 && !visible(boton); ++i) {
+            disparar(w, "tmrTimer");
+            if (!visible(boton))
+                disparar(w, "tmr3");
+        }
+    }
     void sumar(frmPrDn2I* w, Pulsar modo) {
         if (modo == Pulsar::Derecho)
-            derecho(w);
-        else
-            w->cmdSuma->click();
+            return derecho(w);
+        mostrarConElParpadeo(w, w->cmdSuma);
+        clic(w->cmdSuma);
     }
-    bool ok(frmPrDn2I* w, Pulsar modo) {
-        if (modo == Pulsar::Derecho) {
-            derecho(w);
-            return w->nivel == 0;
-        }
-        return w->cmdOK_Click();
+    void ok(frmPrDn2I* w, Pulsar modo) {
+        if (modo == Pulsar::Derecho)
+            return derecho(w);
+        mostrarConElParpadeo(w, w->cmdOK);
+        clic(w->cmdOK);
     }
     // What the student does next on the step under way, picking right.
     void pasoCorrecto(frmPrDn2I* w, int presion, Pulsar modo = Pulsar::Derecho) {
