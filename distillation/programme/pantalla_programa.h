@@ -165,6 +165,7 @@ private:
     void fijar(const FilaPaso& f);
     void llano(const Celda& c) const;  // the plain look of a sequence cell
     void subOptimosNivel2() const;
+    void tablaHasta(int cortes) const;
     void pasoDosColumnas(int k);
     void pasoTresColumnas(int k);
     void pasoCuatroColumnas(int k);

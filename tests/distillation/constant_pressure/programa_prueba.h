@@ -151,6 +151,31 @@ protected:
         return w;
     }
 
+    // What a step leaves in the state values.
+    struct EstadoPaso {
+        double pagina, nivel;
+        int secActual;
+        std::array<int, 4> elementos;
+        int colorAcierto, colorSecuencia;  // 0: not checked
+        double parpadeo;
+        int objetivo;
+        bool stop;  // "&Finalizar cálculos en este Nivel de Optimización" in view
+    };
+    static void comprobarEstado(frmPrDn2I* w, const EstadoPaso& e) {
+        EXPECT_EQ(w->pagina, e.pagina);
+        EXPECT_EQ(w->nivel, e.nivel);
+        EXPECT_EQ(w->secActual, e.secActual);
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(w->elementos[k], e.elementos[k - 1]) << k;
+        if (e.colorAcierto) {
+            EXPECT_EQ(w->colorAcierto, e.colorAcierto);
+            EXPECT_EQ(w->colorSecuencia, e.colorSecuencia);
+        }
+        EXPECT_EQ(w->estadoParpadeo, e.parpadeo);
+        EXPECT_EQ(w->nivelObjetivo, e.objetivo);
+        EXPECT_EQ(visible(buscar(w, QStringLiteral("cmdStop"))), e.stop);
+    }
+
     static QWidget* en(QWidget* w, const QString& nombre) {
         QWidget* c = buscar(w, nombre);
         EXPECT_NE(c, nullptr) << nombre.toStdString();
