@@ -240,12 +240,7 @@ void PantallaPrograma::restyle(char aspecto, int s) {
             lblCte(i).negrita(true).cursiva(true);
         subOptimosNivel2();
     } else {
-        for (int i = 1; i <= 4; ++i)
-            lblCte(i).mostrar().par(19).negrita(true).cursiva(true);
-        for (int i = 1; i <= 20; ++i)
-            lblISep(i).mostrar();
-        for (int i = 5; i <= 20; ++i)
-            lblCte(i).mostrar().par(19);
+        tablaHasta(20);
         for (int i = 1; i <= 12; ++i) {
             lblSec(i).mostrar().negrita(false).par(20);
             if (v_.reglas.sumaNivel4SinCursiva)

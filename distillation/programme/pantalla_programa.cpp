@@ -48,9 +48,9 @@ PantallaPrograma::PantallaPrograma(const programa::Variante& variante)
                 encima.push_back(c);
     encimaDePrueba(encima);
 
-    crearTemporizador(QStringLiteral("tmrNivel"), 20, [] {});
-    crearTemporizador(QStringLiteral("tmrTimer"), 1500, [] {});
-    crearTemporizador(QStringLiteral("tmr3"), 2000, [] {});
+    crearTemporizador(QStringLiteral("tmrNivel"), 20, [this] { tickNivel(); });
+    crearTemporizador(QStringLiteral("tmrTimer"), 1500, [this] { tickTimer(); });
+    crearTemporizador(QStringLiteral("tmr3"), 2000, [this] { tick3(); });
     crearTemporizador(QStringLiteral("tmrTrue"), 500, [this] {
         tareaMarcasSinBorrar();
         trasMarcas();
@@ -210,6 +210,7 @@ void PantallaPrograma::crearBotones() {
     connect(cmdSuma, &QAbstractButton::clicked, this, [this] { cmdSuma_Click(); });
     connect(cmdOK, &QAbstractButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdStop, &QAbstractButton::clicked, this, [this] { cmdStop_Click(); });
+    connect(cmdTin, &QAbstractButton::clicked, this, [this] { cmdTin_Click(); });
 }
 
 Etiqueta* PantallaPrograma::titulo(int bloque, int i) const {

@@ -126,6 +126,10 @@ public:
     struct FilaPaso;
     static const FilaPaso& filaPaso(int k);
 
+    // Blinking, marks, level pictures and column pictures.
+    void cmdTin_Click();  // the blink start: the blink state of the level
+    void columnas();
+
     // The pieces the variant's texts are joined from, as they stand now.
     programa::Piezas piezas() const;
 
@@ -161,6 +165,7 @@ private:
     void fijar(const FilaPaso& f);
     void llano(const Celda& c) const;  // the plain look of a sequence cell
     void subOptimosNivel2() const;
+    void tablaHasta(int cortes) const;
     void pasoDosColumnas(int k);
     void pasoTresColumnas(int k);
     void pasoCuatroColumnas(int k);
@@ -185,6 +190,14 @@ private:
         Imagen* final;
     };
     void mostrarTrenFinal();  // the whole train gives way to the final picture
+
+    // Timers.
+    void tickTimer();
+    void tick3();
+    void tickNivel();
+    template <class F> void paraCandidatos(int k, F f) const;
+    void fase(int k, bool primera);
+    void marcarHechos(int k);
     int subOptimoDe(int secuencia) const;  // the sub-optimum cell a sequence contains, 0 for none
 
     const programa::Variante& v_;

@@ -74,6 +74,17 @@ void PantallaPrograma::fijar(const FilaPaso& f) {
 // The plain look of a sequence cell: palette pair 20, not bold.
 void PantallaPrograma::llano(const Celda& c) const { c.par(20).negrita(false); }
 
+// The table's separations up to Corte `cortes`: their names, and their costs
+// plain; the level-1 sub-optima (the four one-column costs) in bold italic.
+void PantallaPrograma::tablaHasta(int cortes) const {
+    for (int i = 1; i <= 4; ++i)
+        lblCte(i).mostrar().par(19).negrita(true).cursiva(true);
+    for (int i = 1; i <= cortes; ++i)
+        lblISep(i).mostrar();
+    for (int i = 5; i <= cortes; ++i)
+        lblCte(i).mostrar().par(19);
+}
+
 // The level-2 sub-optima keep their plain look in bold italic.
 void PantallaPrograma::subOptimosNivel2() const {
     for (int s : {secSubOptimoABC(), secSubOptimoBCD(), secSubOptimoCDE()})
@@ -126,12 +137,7 @@ void PantallaPrograma::Pag4_1() {
 void PantallaPrograma::Pag4_2() {
     inicio();
     mostrarTitulos(2);
-    for (int i = 1; i <= 4; ++i)  // the level-1 sub-optima
-        lblCte(i).mostrar().par(19).negrita(true).cursiva(true);
-    for (int i = 1; i <= 10; ++i)
-        lblISep(i).mostrar();
-    for (int i = 5; i <= 10; ++i)
-        lblCte(i).mostrar().par(19);
+    tablaHasta(10);
     for (int i = 1; i <= 6; ++i)
         lblSec(i).par(20).negrita(true);
     panelPregunta(v_.textos.paso2(piezas()));
@@ -185,12 +191,7 @@ void PantallaPrograma::Pag4_9() {
     inicio();
     panelPregunta(v_.textos.paso9(piezas()));
     mostrarTitulos(3);
-    for (int i = 1; i <= 4; ++i)
-        lblCte(i).mostrar().par(19).negrita(true).cursiva(true);
-    for (int i = 1; i <= 16; ++i)
-        lblISep(i).mostrar();
-    for (int i = 5; i <= 16; ++i)
-        lblCte(i).mostrar().par(19);
+    tablaHasta(16);
     for (int s = 1; s <= 6; ++s)
         llano(lblSec(s).mostrar());
     subOptimosNivel2();
@@ -208,12 +209,7 @@ void PantallaPrograma::pasoTresColumnas(int k) {
     if (pagina >= k + 0.5) {
         if (k == 14)
             mostrarTitulos(3);
-        for (int i = 1; i <= 4; ++i)
-            lblCte(i).mostrar().par(19).negrita(true).cursiva(true);
-        for (int i = 1; i <= 16; ++i)
-            lblISep(i).mostrar();
-        for (int i = 5; i <= 16; ++i)
-            lblCte(i).mostrar().par(19);
+        tablaHasta(16);
         for (int s = 1; s <= 16; ++s)
             llano(lblSec(s));
         // The sequences formed earlier in the level that come back into view.
@@ -235,12 +231,7 @@ void PantallaPrograma::Pag4_15() {
     cmdSuma->hide();
     ocultarAviso();
     panelPregunta(v_.textos.paso15(piezas()));
-    for (int i = 1; i <= 4; ++i)
-        lblCte(i).mostrar().par(19).negrita(true).cursiva(true);
-    for (int i = 1; i <= 16; ++i)
-        lblISep(i).mostrar();
-    for (int i = 5; i <= 16; ++i)
-        lblCte(i).mostrar().par(19);
+    tablaHasta(16);
     for (int s = 1; s <= 12; ++s)
         llano(lblSec(s).mostrar());
     for (int s : {9, 10, 7})
@@ -259,12 +250,7 @@ void PantallaPrograma::Pag4_15() {
 void PantallaPrograma::aspectoNivel4(int hasta, std::initializer_list<int> mas, bool candidatos,
                                      bool optimo) {
     mostrarTitulos(4);
-    for (int i = 1; i <= 4; ++i)
-        lblCte(i).mostrar().par(19).negrita(true).cursiva(true);
-    for (int i = 1; i <= 20; ++i)
-        lblISep(i).mostrar();
-    for (int i = 5; i <= 20; ++i)
-        lblCte(i).mostrar().par(19);
+    tablaHasta(20);
     for (int s = 1; s <= hasta; ++s)
         llano(lblSec(s).mostrar());
     for (int s : mas)

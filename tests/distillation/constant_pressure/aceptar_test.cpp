@@ -207,16 +207,7 @@ TEST_F(Aceptar, ElCuadroFinalDeCadaPresion) {
 // ---- Steps 9 to 21 -------------------------------------------------------------------------------
 
 TEST_F(Aceptar, LoQueFijanLosPasos9A21) {
-    struct Esperado {
-        double pagina, nivel;
-        int secActual;
-        std::array<int, 4> elementos;
-        int colorAcierto, colorSecuencia;
-        double parpadeo;
-        int objetivo;
-        bool stop;
-    };
-    const Esperado tabla[] = {
+    const EstadoPaso tabla[] = {
         {9.5, 3, 9, {11, 0, 0, 0}, 17, 3, 1, 3, false},   {10.5, 3, 7, {1, 3, 12, 0}, 15, 1, 5, 3, true},
         {11.5, 3, 10, {13, 0, 0, 0}, 19, 4, 5, 3, true},  {12.5, 3, 11, {14, 0, 0, 0}, 18, 11, 5, 3, true},
         {13.5, 3, 8, {2, 4, 15, 0}, 16, 2, 5, 3, true},   {14.5, 3, 12, {16, 0, 0, 0}, 15, 12, 5, 3, true},
@@ -226,19 +217,11 @@ TEST_F(Aceptar, LoQueFijanLosPasos9A21) {
         {21.5, 5, 16, {20, 0, 0, 0}, 14, 4, 1, 5, false},
     };
     auto* w = llevarA(9.5, 1);
-    for (const Esperado& e : tabla) {
+    for (const EstadoPaso& e : tabla) {
         SCOPED_TRACE(e.pagina);
         while (w->pagina != e.pagina)
             pasoCorrecto(w, 1, Pulsar::Botones);
-        EXPECT_EQ(w->nivel, e.nivel);
-        EXPECT_EQ(w->secActual, e.secActual);
-        for (int k = 1; k <= 4; ++k)
-            EXPECT_EQ(w->elementos[k], e.elementos[k - 1]) << k;
-        EXPECT_EQ(w->colorAcierto, e.colorAcierto);
-        EXPECT_EQ(w->colorSecuencia, e.colorSecuencia);
-        EXPECT_EQ(w->estadoParpadeo, e.parpadeo);
-        EXPECT_EQ(w->nivelObjetivo, e.objetivo);
-        EXPECT_EQ(seVe(w, "cmdStop"), e.stop);
+        comprobarEstado(w, e);
         EXPECT_EQ(w->errorPendiente, 0);
         const bool secuencia = e.nivel == 3 || e.nivel == 4;
         if (secuencia) {

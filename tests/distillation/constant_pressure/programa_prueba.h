@@ -89,18 +89,25 @@ protected:
         else
             clic(w->cmdAdel);
     }
+    // [Sumar] and [Ok] show when the blinking of their step starts.
+    void mostrarConElParpadeo(frmPrDn2I* w, QWidget* boton) {
+        for (int i = 0; i < 3 && !visible(boton); ++i) {
+            disparar(w, "tmrTimer");
+            if (!visible(boton))
+                disparar(w, "tmr3");
+        }
+    }
     void sumar(frmPrDn2I* w, Pulsar modo) {
         if (modo == Pulsar::Derecho)
-            derecho(w);
-        else
-            w->cmdSuma->click();
+            return derecho(w);
+        mostrarConElParpadeo(w, w->cmdSuma);
+        clic(w->cmdSuma);
     }
-    bool ok(frmPrDn2I* w, Pulsar modo) {
-        if (modo == Pulsar::Derecho) {
-            derecho(w);
-            return w->nivel == 0;
-        }
-        return w->cmdOK_Click();
+    void ok(frmPrDn2I* w, Pulsar modo) {
+        if (modo == Pulsar::Derecho)
+            return derecho(w);
+        mostrarConElParpadeo(w, w->cmdOK);
+        clic(w->cmdOK);
     }
     // What the student does next on the step under way, picking right.
     void pasoCorrecto(frmPrDn2I* w, int presion, Pulsar modo = Pulsar::Derecho) {
@@ -142,6 +149,31 @@ protected:
             pasoCorrecto(w, presion);
         EXPECT_EQ(w->pagina, pagina);
         return w;
+    }
+
+    // What a step leaves in the state values.
+    struct EstadoPaso {
+        double pagina, nivel;
+        int secActual;
+        std::array<int, 4> elementos;
+        int colorAcierto, colorSecuencia;  // 0: not checked
+        double parpadeo;
+        int objetivo;
+        bool stop;  // "&Finalizar cálculos en este Nivel de Optimización" in view
+    };
+    static void comprobarEstado(frmPrDn2I* w, const EstadoPaso& e) {
+        EXPECT_EQ(w->pagina, e.pagina);
+        EXPECT_EQ(w->nivel, e.nivel);
+        EXPECT_EQ(w->secActual, e.secActual);
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(w->elementos[k], e.elementos[k - 1]) << k;
+        if (e.colorAcierto) {
+            EXPECT_EQ(w->colorAcierto, e.colorAcierto);
+            EXPECT_EQ(w->colorSecuencia, e.colorSecuencia);
+        }
+        EXPECT_EQ(w->estadoParpadeo, e.parpadeo);
+        EXPECT_EQ(w->nivelObjetivo, e.objetivo);
+        EXPECT_EQ(visible(buscar(w, QStringLiteral("cmdStop"))), e.stop);
     }
 
     static QWidget* en(QWidget* w, const QString& nombre) {
