@@ -117,9 +117,22 @@ protected:
         for (const esperadoVariable::Eleccion& e : esperadoVariable::elecciones[k])
             clic(en(w, celda(e)));
     }
+    // The blinking of a choice under way has shown [Ok] (the panel timer's first
+    // tick starts it, the second shows the button).
+    void mostrarOk(frmPrDnM2* w) {
+        for (int i = 0; i < 3 && !visible(w->cmdOK); ++i)
+            disparar(w, "tmrTimer");
+    }
+    // [Ok] clicked by the student.
+    void ok(frmPrDnM2* w) {
+        mostrarOk(w);
+        clic(w->cmdOK);
+    }
     // From the step under way to step k (up to 21), with right picks and the
     // right button in place of every [Ok], [Sumar] and Forward.
     void irAlPaso(frmPrDnM2* w, int k) {
+        if (w->pagina >= 2 && w->pagina == int(w->pagina))  // a step complete: Forward opens the next
+            clic(w->cmdAdel);
         for (int paso = int(w->pagina); paso < k; ++paso) {
             ASSERT_EQ(w->pagina, paso == 1 ? 1 : paso + 0.5) << "step " << paso;
             elegir(w, paso);
