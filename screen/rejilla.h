@@ -6,20 +6,20 @@
 // as wide as its widest text at the grid's font.
 #include "control.h"
 
-#include <QTableWidget>
+#include <QTableView>
 #include <optional>
 #include <vector>
 
 class QAbstractButton;
 
-class Rejilla : public QTableWidget, public Control {
+class Rejilla : public QTableView, public Control {
     Q_OBJECT
 public:
     // `filas` and `columnas` count the fixed row and column too.
     Rejilla(Ventana* ventana, const QString& nombre, int filas, int columnas);
 
-    int filas() const { return rowCount() + 1; }
-    int columnas() const { return columnCount() + 1; }
+    int filas() const { return filas_; }
+    int columnas() const { return columnas_; }
 
     void ponerTexto(int fila, int columna, const QString& texto);
     QString texto(int fila, int columna) const;
@@ -32,15 +32,15 @@ public:
 
     // Text and background of the ordinary cells, of the fixed ones, and of the
     // empty area beyond the cells.
-    void ponerColoresCeldas(const QColor& texto, const QColor& fondo);
-    void ponerColoresFijas(const QColor& texto, const QColor& fondo);
-    void ponerColorVacio(const QColor& fondo);
-    QColor colorTextoCeldas() const { return textoCeldas_; }
-    QColor colorFondoCeldas() const { return fondoCeldas_; }
-    QColor colorTextoFijas() const { return textoFijas_; }
-    QColor colorFondoFijas() const { return fondoFijas_; }
-    QColor colorVacio() const { return vacio_; }
+    struct Colores {
+        QColor textoCeldas, fondoCeldas, textoFijas, fondoFijas, vacio;
+    };
+    void ponerColores(const Colores& c);
+    const Colores& colores() const { return colores_; }
 
+    // Pixels a cell needs beside its text: a margin on each side and the grid line.
+    static constexpr int margenTexto = 2;
+    static constexpr int margen = 2 * margenTexto + 1;
     // Whether the text of the cell shows whole in its column at the grid's font.
     bool cabe(int fila, int columna) const;
     // Where some text of a column with a given width does not show whole, the
@@ -52,13 +52,13 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    void actualizarEstilo();
     void ajustarAFuente();
     void pintarEsquina(QWidget* boton) const;
-    int margen() const;
 
+    int filas_, columnas_;
+    std::vector<QString> textos_;  // row by row, the fixed ones included
     std::vector<std::optional<double>> anchos_;
-    QString esquina_;
     QAbstractButton* botonEsquina_ = nullptr;
-    QColor textoCeldas_, fondoCeldas_, textoFijas_, fondoFijas_, vacio_;
+    Colores colores_;
+    friend class ModeloRejilla;
 };

@@ -64,9 +64,12 @@ frmDfPb2::frmDfPb2() : Pantalla(QStringLiteral("frmDfPb2"), {.barra = barras::Df
     grdDatos = new Rejilla(this, QStringLiteral("grdDatos"), 21, 7);
     grdDatos->colocar(720, 3120, 8175, 3375);
     grdDatos->fuente(9.75);
-    grdDatos->ponerColoresCeldas(QColor(0, 0, 255), QApplication::palette().color(QPalette::Base));
-    grdDatos->ponerColoresFijas(QColor(255, 255, 0), QColor(0, 0, 192));
-    grdDatos->ponerColorVacio(QColor(0, 0, 128));
+    // Blue costs on the system's window colour, yellow heads on dark blue, navy beyond the cells.
+    grdDatos->ponerColores({.textoCeldas = QColor(0, 0, 255),
+                            .fondoCeldas = QApplication::palette().color(QPalette::Base),
+                            .textoFijas = QColor(255, 255, 0),
+                            .fondoFijas = QColor(0, 0, 192),
+                            .vacio = QColor(0, 0, 128)});
 
     crearEtiquetas();
     // The labels and the panel's text take the presses made on them: the right

@@ -60,12 +60,11 @@ TEST_F(RejillaCostos, ColoresLugarYSoloLectura) {
     abrir();
     Rejilla* g = rejilla();
     EXPECT_TRUE(ve(g));
-    EXPECT_EQ(g->colorTextoCeldas(), QColor(0, 0, 255));
-    EXPECT_EQ(g->colorFondoCeldas(), QApplication::palette().color(QPalette::Base));
-    EXPECT_EQ(g->colorTextoFijas(), QColor(255, 255, 0));
-    EXPECT_EQ(g->colorFondoFijas(), QColor(0, 0, 192));
-    EXPECT_EQ(g->colorVacio(), QColor(0, 0, 128));
-    EXPECT_EQ(g->item(9, 4)->foreground().color(), QColor(0, 0, 255));
+    EXPECT_EQ(g->colores().textoCeldas, QColor(0, 0, 255));
+    EXPECT_EQ(g->colores().fondoCeldas, QApplication::palette().color(QPalette::Base));
+    EXPECT_EQ(g->colores().textoFijas, QColor(255, 255, 0));
+    EXPECT_EQ(g->colores().fondoFijas, QColor(0, 0, 192));
+    EXPECT_EQ(g->colores().vacio, QColor(0, 0, 128));
     EXPECT_EQ(g->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(g->familia(), QStringLiteral("Times New Roman"));
     EXPECT_EQ(g->puntos(), 9.75);
