@@ -1,7 +1,6 @@
 #include "sustitutos_ejemplo2.h"
 
 #include "botones.h"
-#include "plataforma.h"
 
 namespace {
 const QString ejemplo2[] = {QStringLiteral("frmDfPb2"),  QStringLiteral("frmPlant2"),
@@ -25,9 +24,7 @@ SustitutoEjemplo2::SustitutoEjemplo2(const QString& id, const QString& descripci
 void SustitutoEjemplo2::atras() {
     if (!cmdatr)
         return;
-    hacerVisiblePantalla(QStringLiteral("frmPlant2"));
-    if (plataforma::registro().existe(QStringLiteral("frmPlant2")))
-        ocultarPantalla();
+    pasarA(QStringLiteral("frmPlant2"), true);
 }
 
 void SustitutoEjemplo2::salida() {

@@ -3,7 +3,6 @@
 #include "distillation/model/tabla_costos.h"
 #include "distillation/model/textos.h"
 #include "formato.h"
-#include "plataforma.h"
 #include "rejilla.h"
 #include "trazos.h"
 
@@ -256,13 +255,7 @@ void frmDfPb2::Pag_4() {
     pagina = 5;
 }
 
-void frmDfPb2::aFormulacion() {
-    mostrarPantalla(formulacion);
-    hacerVisiblePantalla(formulacion);
-    // Never leave the student without a window: hide only once the next screen is there.
-    if (plataforma::registro().existe(formulacion))
-        ocultarPantalla();
-}
+void frmDfPb2::aFormulacion() { pasarA(formulacion); }
 
 // ---- Back and Exit -----------------------------------------------------------------------
 

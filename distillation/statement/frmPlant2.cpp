@@ -1,6 +1,5 @@
 #include "frmPlant2.h"
 
-#include "plataforma.h"
 
 #include <QApplication>
 
@@ -107,13 +106,7 @@ void frmPlant2::Pag2_1() {
     pagina = 11;
 }
 
-void frmPlant2::Pag2_11() {
-    mostrarPantalla(programa);
-    hacerVisiblePantalla(programa);
-    // Never leave the student without a window: hide only once the next screen is there.
-    if (plataforma::registro().existe(programa))
-        ocultarPantalla();
-}
+void frmPlant2::Pag2_11() { pasarA(programa); }
 
 // ---- Back and Exit -----------------------------------------------------------------------
 
@@ -121,9 +114,7 @@ void frmPlant2::atras() {
     inicio();
     if (pagina == 1) {
         Forma1();
-        hacerVisiblePantalla(enunciado);
-        if (plataforma::registro().existe(enunciado))
-            ocultarPantalla();
+        pasarA(enunciado, true);
     } else if (pagina == 11) {
         Forma1();
     }

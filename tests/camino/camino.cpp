@@ -117,20 +117,13 @@ int Camino::puntoMasAlto(const char* id) const {
     return mejor;
 }
 
-void Camino::abrirEjemplo1() {
+void Camino::abrirEjemplo(int n) {
+    const QByteArray enunciado = QStringLiteral("frmDfPb%1").arg(n).toLatin1();
     registro->mostrar(QStringLiteral("FrmPrinc"));
     tras("start-up", {{"FrmPrinc", V}, {"frmDfPb1", O}, {"frmDfPb2", O}});
-    clicEn("FrmPrinc", QStringLiteral("cmdEje1(0)"));
-    tras("Resolver Ejemplo 1", {{"FrmPrinc", O}, {"frmDfPb1", V}});
-    EXPECT_EQ(pagina("frmDfPb1"), 0);
-}
-
-void Camino::abrirEjemplo2() {
-    registro->mostrar(QStringLiteral("FrmPrinc"));
-    tras("start-up", {{"FrmPrinc", V}, {"frmDfPb1", O}, {"frmDfPb2", O}});
-    clicEn("FrmPrinc", QStringLiteral("cmdEje2(0)"));
-    tras("Resolver Ejemplo 2", {{"FrmPrinc", O}, {"frmDfPb2", V}});
-    EXPECT_EQ(pagina("frmDfPb2"), 1);
+    clicEn("FrmPrinc", QStringLiteral("cmdEje%1(0)").arg(n));
+    tras("Resolver Ejemplo", {{"FrmPrinc", O}, {enunciado.constData(), V}});
+    EXPECT_EQ(pagina(enunciado.constData()), n == 1 ? 0 : 1);
 }
 
 void Camino::enunciadoBien() {

@@ -53,9 +53,9 @@ protected:
     SolucionEtapa* solucion(const char* id) const;
 
     // ---- pieces of the road -------------------------------------------------
-    // Menu "Resolver Ejemplo 1" (or 2) on a program just started.
-    void abrirEjemplo1();
-    void abrirEjemplo2();
+    // Menu "Resolver Ejemplo n" on a program just started: the statement on its first page.
+    void abrirEjemplo(int n);
+    void abrirEjemplo1() { abrirEjemplo(1); }
     // The statement answered right from its first page to the stage-1 screen.
     void enunciadoBien();
     // A stage screen answered right from its first page to its solution

@@ -7,7 +7,7 @@
 namespace {
 
 TEST_F(Camino, Ejemplo2HastaElProgramaYVuelta) {
-    abrirEjemplo2();
+    abrirEjemplo(2);
     for (int pag = 2; pag <= 5; ++pag) {
         derecho("frmDfPb2");
         EXPECT_EQ(pagina("frmDfPb2"), pag);
