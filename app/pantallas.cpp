@@ -9,6 +9,8 @@
 #include "frmPlant2.h"
 #include "frm_opt.h"
 #include "frm_princ.h"
+#include "frm_pr_dn2i.h"
+#include "frm_total.h"
 #include "registro_pantallas.h"
 #include "solucion_etapa.h"
 #include "sustitutos_ejemplo2.h"
@@ -44,10 +46,10 @@ void registrarPantallas(RegistroPantallas& registro) {
     // Example 2
     registro.registrar(QStringLiteral("frmDfPb2"), [] { return new frmDfPb2; });
     registro.registrar(QStringLiteral("frmPlant2"), [] { return new frmPlant2; });
+    registro.registrar(QStringLiteral("frmPrDn2I"), [] { return new frmPrDn2I; });
+    registro.registrar(QStringLiteral("frmTotal"), [] { return new frmTotal; });
 
     // Stand-ins until their own screens are built.
-    registro.registrar(QStringLiteral("frmPrDn2I"), [] { return new SustitutoPrDn2I; });
-    registro.registrar(QStringLiteral("frmTotal"), sustituto("frmTotal", "Resumen de Resultados"));
     registro.registrar(QStringLiteral("frmPrDnM1"), sustituto("frmPrDnM1", "Subóptimos respecto a la Presión"));
     registro.registrar(QStringLiteral("frmPrDnM2"), sustituto("frmPrDnM2", "Problema a Presión Variable"));
 }

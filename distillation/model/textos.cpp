@@ -29,7 +29,11 @@ std::string textoEnteroConBlanco(long long valor) {
 }
 
 std::string textoDosDecimales(double valor) {
-  const long long centavos = std::llround(valor * 100);
+  // Cents taken to 15 significant digits first, then rounded half away from
+  // zero, as every number the screens format: 1.005 shows as 1.01.
+  char cifras[40];
+  std::snprintf(cifras, sizeof cifras, "%.15g", valor * 100);
+  const long long centavos = std::llround(std::strtod(cifras, nullptr));
   const long long absolutos = std::llabs(centavos);
   const long long entera = absolutos / 100;
   const int fraccion = static_cast<int>(absolutos % 100);

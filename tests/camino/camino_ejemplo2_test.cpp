@@ -41,8 +41,8 @@ TEST_F(Camino, Ejemplo2HastaElProgramaYVuelta) {
     tras("the programme restored", {{"frmPrDn2I", V}});
     dialogos.si();
     salir("frmPrDn2I");
-    tras("leaving example 2", {{"frmPrDn2I", O}, {"frmDfPb2", O}, {"frmTotal", O}, {"frmPrDnM1", O},
-                               {"frmPrDnM2", O}});
+    // Of the other screens it hides those that exist: the statement, closed, stays closed.
+    tras("leaving example 2", {{"frmPrDn2I", O}, {"FrmPrinc", V}});
 
     // Back in: a new statement on page 1, the formulation still on page 11,
     // whose Forward opens the programme at once.
@@ -65,7 +65,9 @@ TEST_F(Camino, Ejemplo2HastaElProgramaYVuelta) {
     tras("Exit answered No", {});
     dialogos.si();
     salir("frmPlant2");
-    tras("leaving example 2 from the formulation", {{"frmPlant2", O}, {"FrmPrinc", V}});
+    // It hides every screen of the example, creating hidden those never opened.
+    tras("leaving example 2 from the formulation",
+         {{"frmPlant2", O}, {"FrmPrinc", V}, {"frmTotal", O}, {"frmPrDnM1", O}, {"frmPrDnM2", O}});
     EXPECT_EQ(pagina("frmPlant2"), 1);
 
     // The statement was only hidden: it shows on page 5; its Back on page 1 leaves.
