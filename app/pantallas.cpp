@@ -10,6 +10,7 @@
 #include "frm_opt.h"
 #include "frm_princ.h"
 #include "frm_pr_dn2i.h"
+#include "frm_pr_dn_m2.h"
 #include "frm_total.h"
 #include "registro_pantallas.h"
 #include "solucion_etapa.h"
@@ -48,8 +49,8 @@ void registrarPantallas(RegistroPantallas& registro) {
     registro.registrar(QStringLiteral("frmPlant2"), [] { return new frmPlant2; });
     registro.registrar(QStringLiteral("frmPrDn2I"), [] { return new frmPrDn2I; });
     registro.registrar(QStringLiteral("frmTotal"), [] { return new frmTotal; });
+    registro.registrar(QStringLiteral("frmPrDnM2"), [] { return new frmPrDnM2; });
 
-    // Stand-ins until their own screens are built.
+    // Stand-in until its own screen is built.
     registro.registrar(QStringLiteral("frmPrDnM1"), sustituto("frmPrDnM1", "Subóptimos respecto a la Presión"));
-    registro.registrar(QStringLiteral("frmPrDnM2"), sustituto("frmPrDnM2", "Problema a Presión Variable"));
 }
