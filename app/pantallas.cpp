@@ -9,6 +9,7 @@
 #include "frm_princ.h"
 #include "registro_pantallas.h"
 #include "solucion_etapa.h"
+#include "suboptimizacion.h"
 #include "sustitutos_enunciados.h"
 
 void registrarPantallas(RegistroPantallas& registro) {
@@ -29,6 +30,9 @@ void registrarPantallas(RegistroPantallas& registro) {
     registro.registrar(QStringLiteral("frmEt2B"), crearFrmEt2B);
     registro.registrar(QStringLiteral("frmEt3B"), crearFrmEt3B);
     registro.registrar(QStringLiteral("FrmOpt"), [] { return new FrmOpt; });
+
+    // Example 2
+    registro.registrar(QStringLiteral("frmPrDnM1"), [] { return new frmPrDnM1; });
 
     // Stand-ins until their own screens are built.
     registro.registrar(QStringLiteral("frmDfPb2"), [] { return new SustitutoEnunciado; });
