@@ -36,7 +36,7 @@ frmPrDnM1::frmPrDnM1()
         {4, &frmPrDnM1::entregar},
     });
     tmr3 = crearTemporizador(QStringLiteral("tmr3"), 2000, [this] { tickNivel(); });
-    crearTemporizador(QStringLiteral("tmrTrue"), 500, [this] { tickMarcas(); });
+    crearTemporizador(QStringLiteral("tmrTrue"), 500, [this] { tareaMarcasSinBorrar(); });
 }
 
 int frmPrDnM1::primerCorte(int n) { return destilacion::primerCorteNivel(n); }
@@ -70,8 +70,6 @@ void frmPrDnM1::inicio() {
     ocultarMarcas();
     for (int r = 1; r <= numPresiones; ++r)
         for (int c = 0; c <= 6; ++c) {
-            if (!lblICCol[r][c])
-                continue;
             lblICCol[r][c]->hide();
             if (c > 0)
                 lblICCol[r][c]->ponerTexto(QStringLiteral(" "));

@@ -71,9 +71,8 @@ public:
 
     // A click on cell `columna` of the grid row of pressure index `fila`.
     void eleccionCelda(int fila, int columna);
-    // The level timer tmr3 and the mark timer tmrTrue.
+    // The level timer tmr3 (the mark timer tmrTrue hides the mark estadoMarca names).
     void tickNivel();
-    void tickMarcas() { tareaMarcasSinBorrar(); }
 
     // Levels: separations first..first + columns - 1.
     static int primerCorte(int n);
