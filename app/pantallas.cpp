@@ -7,6 +7,8 @@
 #include "frmDfPb1.h"
 #include "frm_opt.h"
 #include "frm_princ.h"
+#include "frm_pr_dn2i.h"
+#include "frm_total.h"
 #include "registro_pantallas.h"
 #include "solucion_etapa.h"
 #include "suboptimizacion.h"
@@ -32,6 +34,8 @@ void registrarPantallas(RegistroPantallas& registro) {
     registro.registrar(QStringLiteral("FrmOpt"), [] { return new FrmOpt; });
 
     // Example 2
+    registro.registrar(QStringLiteral("frmPrDn2I"), [] { return new frmPrDn2I; });
+    registro.registrar(QStringLiteral("frmTotal"), [] { return new frmTotal; });
     registro.registrar(QStringLiteral("frmPrDnM1"), [] { return new frmPrDnM1; });
 
     // Stand-ins until their own screens are built.

@@ -82,7 +82,7 @@ public:
     double pagina = 0;
     int estadoMarca = 0;
     int estadoAviso = 0;
-    int estadoParpadeo = 0;  // 0 = no blink yet
+    double estadoParpadeo = 0;  // 0 = no blink yet (example 2 also blinks in half steps)
     TablaColores paletaFondo, paletaTexto;  // empty until Colores() runs
     void Colores();
 
