@@ -77,15 +77,18 @@ void frmPrDnM1::crearControles() {
 }
 
 void frmPrDnM1::crearTablaSubOptimos() {
+    // The table's title reaches 60 twips down over the block titles: it lies
+    // above them, so that its own letters show whole and theirs still clear it.
     std::vector<FilaEtiqueta> titulos;
-    titulos.push_back(celda(nombre("LBLTIT", 0), {0, 1560, 9675, 300}, 9.75, purpura, blanco, true,
-                            Qt::AlignHCenter,
-                            QStringLiteral("Valores Subóptimos para cada grupo de Secuencias")));
     for (int b = 1; b <= 4; ++b)
         titulos.push_back(celda(nombre("LBLTIT", b), {izquierdaTitulo[b], 1800, 2400, 300}, 9, blanco,
                                 purpura, false, Qt::AlignHCenter, tituloNivel(b)));
+    titulos.push_back(celda(nombre("LBLTIT", 0), {0, 1560, 9675, 300}, 9.75, purpura, blanco, true,
+                            Qt::AlignHCenter,
+                            QStringLiteral("Valores Subóptimos para cada grupo de Secuencias")));
     const auto t = crearEtiquetas(this, titulos);
-    std::copy(t.begin(), t.end(), LBLTIT.begin());
+    std::copy(t.begin(), t.end() - 1, LBLTIT.begin() + 1);
+    LBLTIT[0] = t.back();
 
     // Elements 0 to 19 are the separations, 20 to 23 the column heads of the four blocks.
     std::vector<FilaEtiqueta> nombres(24), presiones(24), costos(24);

@@ -75,6 +75,17 @@ TEST_F(Escalado, EnLaPantallaDeDisenoCadaControlEnSuLugar) {
     EXPECT_EQ(v->escalado()->filas.size(), v->controles().size());
 }
 
+TEST_F(Escalado, ElTituloDeLaTablaSobreLosDeSusBloques) {
+    // The title reaches down to 1860 over the block titles, which start at 1800:
+    // in that band a press, like the eye, meets the title.
+    abrirCon(15360, 11520);
+    for (double x : {600.0, 3000.0, 5000.0, 8000.0}) {
+        const QPoint p(aPixeles(x), aPixeles(1830 * 1.6));
+        EXPECT_EQ(v->childAt(p), w(elem("LBLTIT", 0))) << x;
+        EXPECT_NE(v->childAt(p + QPoint(0, aPixeles(60 * 1.6))), w(elem("LBLTIT", 0))) << x;
+    }
+}
+
 TEST_F(Escalado, LetraPorLaRazonDeAnchosEnPantallaPanoramica) {
     abrirCon(19200, 10800);  // width ratio 2, height ratio 1.5
     EXPECT_EQ(lugar(celda(1, 1)), QRectF(2610, 7425, 2610, 450));
