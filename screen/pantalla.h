@@ -147,6 +147,10 @@ public:
     void maximizarPantalla(const QString& id);
     void minimizarPantalla(const QString& id = {});
     void cerrarPantalla(const QString& id = {});
+    // Hands over to screen `id`: shows it (creating it first) and makes it
+    // visible, or with `soloVisible` only makes it visible; then hides this
+    // screen, once the other one is there, so that no window is left in view.
+    void pasarA(const QString& id, bool soloVisible = false);
 
     // ---- Typed answers -----------------------------------------------------
     // The input box (empty default) at posicionPregunta() when the screen has one.
