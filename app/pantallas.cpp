@@ -10,20 +10,11 @@
 #include "frm_opt.h"
 #include "frm_princ.h"
 #include "frm_pr_dn2i.h"
+#include "frm_pr_dn_m2.h"
 #include "frm_total.h"
 #include "registro_pantallas.h"
 #include "solucion_etapa.h"
 #include "suboptimizacion.h"
-#include "sustitutos_ejemplo2.h"
-
-namespace {
-// The factory of a stand-in screen of example 2.
-RegistroPantallas::Fabrica sustituto(const char* id, const char* descripcion) {
-    return [id, descripcion] {
-        return new SustitutoEjemplo2(QString::fromUtf8(id), QString::fromUtf8(descripcion));
-    };
-}
-}  // namespace
 
 void registrarPantallas(RegistroPantallas& registro) {
     registro.registrar(QStringLiteral("FrmPrinc"), [] { return new FrmPrinc; });
@@ -50,7 +41,5 @@ void registrarPantallas(RegistroPantallas& registro) {
     registro.registrar(QStringLiteral("frmPrDn2I"), [] { return new frmPrDn2I; });
     registro.registrar(QStringLiteral("frmTotal"), [] { return new frmTotal; });
     registro.registrar(QStringLiteral("frmPrDnM1"), [] { return new frmPrDnM1; });
-
-    // Stand-ins until their own screens are built.
-    registro.registrar(QStringLiteral("frmPrDnM2"), sustituto("frmPrDnM2", "Problema a Presión Variable"));
+    registro.registrar(QStringLiteral("frmPrDnM2"), [] { return new frmPrDnM2; });
 }

@@ -41,6 +41,7 @@ public:
 protected:
     void atrasInicio() override;
     void adelanteFin() override;
+    void alAbrirAnalisis() override { avance = 2; }  // the summary is offered from now on
 
 private:
     void pantallaInicio(bool carga);

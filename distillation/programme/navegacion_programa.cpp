@@ -29,6 +29,19 @@ void PantallaPrograma::abrirPaso(int k) {
     case 6: Pag4_6(); break;
     case 7: Pag4_7(); break;
     case 8: Pag4_8(); break;
+    case 9: Pag4_9(); break;
+    case 10: Pag4_10(); break;
+    case 11: Pag4_11(); break;
+    case 12: Pag4_12(); break;
+    case 13: Pag4_13(); break;
+    case 14: Pag4_14(); break;
+    case 15: Pag4_15(); break;
+    case 16: Pag4_16(); break;
+    case 17: Pag4_17(); break;
+    case 18: Pag4_18(); break;
+    case 19: Pag4_19(); break;
+    case 20: Pag4_20(); break;
+    case 21: Pag4_21(); break;
     default: break;
     }
 }

@@ -48,9 +48,9 @@ PantallaPrograma::PantallaPrograma(const programa::Variante& variante)
                 encima.push_back(c);
     encimaDePrueba(encima);
 
-    crearTemporizador(QStringLiteral("tmrNivel"), 20, [] {});
-    crearTemporizador(QStringLiteral("tmrTimer"), 1500, [] {});
-    crearTemporizador(QStringLiteral("tmr3"), 2000, [] {});
+    crearTemporizador(QStringLiteral("tmrNivel"), 20, [this] { tickNivel(); });
+    crearTemporizador(QStringLiteral("tmrTimer"), 1500, [this] { tickTimer(); });
+    crearTemporizador(QStringLiteral("tmr3"), 2000, [this] { tick3(); });
     crearTemporizador(QStringLiteral("tmrTrue"), 500, [this] {
         tareaMarcasSinBorrar();
         trasMarcas();
@@ -74,6 +74,30 @@ void PantallaPrograma::crearImagenes() {
                             Escala::SoloMover);
     for (const programa::ImagenTren& t : d.imagenesTren)
         imagenesTren_.push_back(imagen(t.nombre, t.lugar, t.imagen, Escala::SinEstirar));
+    auto buscarImagen = [this](const QString& nombre) -> Imagen* {
+        for (Imagen* i : imagenesTren_)
+            if (i->nombre() == nombre)
+                return i;
+        return nullptr;
+    };
+    for (const programa::TrenPresion& t : d.trenes) {
+        Tren tren{t.prueba, {}, buscarImagen(t.final)};
+        for (int k = 0; k <= 4; ++k)
+            tren.piezas[k] = buscarImagen(t.piezas[k]);
+        trenes_.push_back(tren);
+    }
+}
+
+// The final picture of the optimal train in place of its pieces and whole train.
+void PantallaPrograma::mostrarTrenFinal() {
+    for (const Tren& t : trenes_)
+        if (t.prueba(presion)) {
+            for (Imagen* i : t.piezas)
+                if (i)
+                    i->hide();
+            if (t.final)
+                t.final->show();
+        }
 }
 
 void PantallaPrograma::crearTabla() {
@@ -122,6 +146,14 @@ void PantallaPrograma::crearTabla() {
             cte_[i] = e;
         else
             sec_[i] = e;
+        connect(e, &Etiqueta::clic, this, [this, n, i] {
+            if (n.startsWith(QLatin1String("lblISep")))
+                lblISep_Click(i);
+            else if (n.startsWith(QLatin1String("lblCte")))
+                lblCte_Click(i);
+            else
+                lblSec_Click(i);
+        });
         // The right button on any cell is the right button on the screen; it judges no cell.
         connect(e, &Etiqueta::presion, this, [this](Qt::MouseButton b, QPointF) {
             if (b == Qt::RightButton)
@@ -178,6 +210,7 @@ void PantallaPrograma::crearBotones() {
     connect(cmdSuma, &QAbstractButton::clicked, this, [this] { cmdSuma_Click(); });
     connect(cmdOK, &QAbstractButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdStop, &QAbstractButton::clicked, this, [this] { cmdStop_Click(); });
+    connect(cmdTin, &QAbstractButton::clicked, this, [this] { cmdTin_Click(); });
 }
 
 Etiqueta* PantallaPrograma::titulo(int bloque, int i) const {

@@ -98,7 +98,25 @@ public:
     void Pag4_6() { pasoDosColumnas(6); }
     void Pag4_7() { pasoDosColumnas(7); }
     void Pag4_8();
+    void Pag4_9();
+    void Pag4_10() { pasoTresColumnas(10); }
+    void Pag4_11() { pasoTresColumnas(11); }
+    void Pag4_12() { pasoTresColumnas(12); }
+    void Pag4_13() { pasoTresColumnas(13); }
+    void Pag4_14() { pasoTresColumnas(14); }
+    void Pag4_15();
+    void Pag4_16();
+    void Pag4_17() { pasoCuatroColumnas(17); }
+    void Pag4_18() { pasoCuatroColumnas(18); }
+    void Pag4_19() { pasoCuatroColumnas(19); }
+    void Pag4_20();
+    void Pag4_21();
     void abrirPaso(int k);  // Pag4_k
+
+    // Picks.
+    void lblCte_Click(int i);
+    void lblSec_Click(int i);
+    void lblISep_Click(int i);
 
     // [Sumar] and [Ok].
     void cmdSuma_Click();
@@ -108,6 +126,10 @@ public:
     struct FilaPaso;
     static const FilaPaso& filaPaso(int k);
 
+    // Blinking, marks, level pictures and column pictures.
+    void cmdTin_Click();  // the blink start: the blink state of the level
+    void columnas();
+
     // The pieces the variant's texts are joined from, as they stand now.
     programa::Piezas piezas() const;
 
@@ -115,8 +137,10 @@ protected:
     // What lies before step 1 and after step 21 is the screen's own:
     // Back while `pagina` is below 2.5 ...
     virtual void atrasInicio() {}
-    // ... and Forward at 22.
+    // ... Forward at 22 ...
     virtual void adelanteFin() {}
+    // ... and the opening of the global analysis (step 21).
+    virtual void alAbrirAnalisis() {}
     // After the mark timer has hidden its mark.
     virtual void trasMarcas() {}
 
@@ -141,10 +165,40 @@ private:
     void fijar(const FilaPaso& f);
     void llano(const Celda& c) const;  // the plain look of a sequence cell
     void subOptimosNivel2() const;
+    void tablaHasta(int cortes) const;
     void pasoDosColumnas(int k);
+    void pasoTresColumnas(int k);
+    void pasoCuatroColumnas(int k);
+    void aspectoNivel4(int hasta, std::initializer_list<int> mas, bool candidatos, bool optimo);
     void panelPregunta(const QString& texto);
     void mostrarTitulos(int bloques);
     void ocultarTrenes();
+
+    // Picks and [Sumar].
+    void mostrarTickSobre(int fondo);  // the tick, on paletaFondo(fondo) when fondo >= 0
+    void finEleccion();           // what follows a pick that is not a right one
+    void completarSecuencia();
+    void restyle(char aspecto, int secuencia);
+    void resumenNivel4();
+    void marcosDeVuelta();
+    void panelRespuesta();
+
+    // Pictures of the optimal train.
+    struct Tren {
+        bool (*prueba)(double presion);
+        std::array<Imagen*, 5> piezas;  // element 0 (whole train) .. 4 (top column)
+        Imagen* final;
+    };
+    void mostrarTrenFinal();  // the whole train gives way to the final picture
+
+    // Timers.
+    void tickTimer();
+    void tick3();
+    void tickNivel();
+    template <class F> void paraCandidatos(int k, F f) const;
+    void fase(int k, bool primera);
+    void marcarHechos(int k);
+    int subOptimoDe(int secuencia) const;  // the sub-optimum cell a sequence contains, 0 for none
 
     const programa::Variante& v_;
     std::array<Etiqueta*, 21> cte_{};
@@ -153,4 +207,5 @@ private:
     std::array<std::array<Etiqueta*, 5>, 5> titulos_{};  // [bloque][i]
     std::array<Etiqueta*, 5> imgObj_{};
     std::vector<Imagen*> imagenesTren_;
+    std::vector<Tren> trenes_;
 };

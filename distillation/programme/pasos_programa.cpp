@@ -72,10 +72,17 @@ void PantallaPrograma::fijar(const FilaPaso& f) {
 }
 
 // The plain look of a sequence cell: palette pair 20, not bold.
-void PantallaPrograma::llano(const Celda& c) const {
-    c.par(20).negrita(false);
-    if (v_.reglas.llanoSinCursiva)
-        c.cursiva(false);
+void PantallaPrograma::llano(const Celda& c) const { c.par(20).negrita(false); }
+
+// The table's separations up to Corte `cortes`: their names, and their costs
+// plain; the level-1 sub-optima (the four one-column costs) in bold italic.
+void PantallaPrograma::tablaHasta(int cortes) const {
+    for (int i = 1; i <= 4; ++i)
+        lblCte(i).mostrar().par(19).negrita(true).cursiva(true);
+    for (int i = 1; i <= cortes; ++i)
+        lblISep(i).mostrar();
+    for (int i = 5; i <= cortes; ++i)
+        lblCte(i).mostrar().par(19);
 }
 
 // The level-2 sub-optima keep their plain look in bold italic.
@@ -130,12 +137,7 @@ void PantallaPrograma::Pag4_1() {
 void PantallaPrograma::Pag4_2() {
     inicio();
     mostrarTitulos(2);
-    for (int i = 1; i <= 4; ++i)  // the level-1 sub-optima
-        lblCte(i).mostrar().par(19).negrita(true).cursiva(true);
-    for (int i = 1; i <= 10; ++i)
-        lblISep(i).mostrar();
-    for (int i = 5; i <= 10; ++i)
-        lblCte(i).mostrar().par(19);
+    tablaHasta(10);
     for (int i = 1; i <= 6; ++i)
         lblSec(i).par(20).negrita(true);
     panelPregunta(v_.textos.paso2(piezas()));
@@ -182,4 +184,136 @@ void PantallaPrograma::Pag4_8() {
         lblSec(i).par(i <= 2 ? 4 : i <= 4 ? 5 : 7);
     aciertosNivel2 = 0;
     fijar(filaPaso(8));
+}
+
+// Step 9: the first three-column sequence; level 3 built afresh.
+void PantallaPrograma::Pag4_9() {
+    inicio();
+    panelPregunta(v_.textos.paso9(piezas()));
+    mostrarTitulos(3);
+    tablaHasta(16);
+    for (int s = 1; s <= 6; ++s)
+        llano(lblSec(s).mostrar());
+    subOptimosNivel2();
+    lblSec(9).mostrar().cerrada();
+    errorPendiente = 0;
+    fijar(filaPaso(9));
+}
+
+// Steps 10 to 14: three-column sequences 7, 10, 11, 8 and 12. Opened by Back
+// from a later step they restore the level-3 looks.
+void PantallaPrograma::pasoTresColumnas(int k) {
+    cmdStop->show();
+    if (k == 14)
+        panelPregunta(v_.textos.paso14(piezas()));
+    if (pagina >= k + 0.5) {
+        if (k == 14)
+            mostrarTitulos(3);
+        tablaHasta(16);
+        for (int s = 1; s <= 16; ++s)
+            llano(lblSec(s));
+        // The sequences formed earlier in the level that come back into view.
+        const int anteriores = k == 12 ? 2 : k <= 11 ? 1 : 0;
+        for (int s : {9, 10})
+            if (s - 8 <= anteriores)
+                llano(lblSec(s).mostrar());
+        subOptimosNivel2();
+    }
+    lblSec(filaPaso(k).secActual).mostrar().cerrada();
+    errorPendiente = 0;
+    fijar(filaPaso(k));
+}
+
+// Step 15: the choice of the level-3 sub-optima, one colour for the sequences
+// of ABCD and one for those of BCDE.
+void PantallaPrograma::Pag4_15() {
+    cmdStop->hide();
+    cmdSuma->hide();
+    ocultarAviso();
+    panelPregunta(v_.textos.paso15(piezas()));
+    tablaHasta(16);
+    for (int s = 1; s <= 12; ++s)
+        llano(lblSec(s).mostrar());
+    for (int s : {9, 10, 7})
+        lblSec(s).par(12);
+    for (int s : {11, 12, 8})
+        lblSec(s).par(11);
+    subOptimosNivel2();
+    aciertosNivel3 = 0;
+    fijar(filaPaso(15));
+}
+
+// The table of level 4: every block, the sequence cells 1 to `hasta` and the
+// cells `mas` plain, the sub-optima of levels 2 and 3 bold italic; on the
+// choice of the optimum its four candidates stand out, in the global analysis
+// the optimum joins the sub-optima.
+void PantallaPrograma::aspectoNivel4(int hasta, std::initializer_list<int> mas, bool candidatos,
+                                     bool optimo) {
+    mostrarTitulos(4);
+    tablaHasta(20);
+    for (int s = 1; s <= hasta; ++s)
+        llano(lblSec(s).mostrar());
+    for (int s : mas)
+        llano(lblSec(s).mostrar());
+    if (candidatos)
+        for (int s = 13; s <= 16; ++s)
+            lblSec(s).mostrar().negrita(true).par(9);
+    for (int s : {secSubOptimoABC(), secSubOptimoBCD(), secSubOptimoCDE(), secSubOptimoABCD(),
+                  secSubOptimoBCDE()})
+        lblSec(s).negrita(true).cursiva(true).par(20);
+    if (optimo)
+        lblSec(secOptimoGlobal()).negrita(true).cursiva(true).par(20);
+}
+
+// Step 16: the first four-column sequence.
+void PantallaPrograma::Pag4_16() {
+    cmdStop->hide();
+    panelPregunta(v_.textos.paso16(piezas()));
+    aspectoNivel4(12, {}, false, false);
+    errorPendiente = 0;
+    lblSec(15).mostrar().cerrada();
+    fijar(filaPaso(16));
+}
+
+// Steps 17 to 19: four-column sequences 13, 14 and 16.
+void PantallaPrograma::pasoCuatroColumnas(int k) {
+    cmdStop->show();
+    if (k == 19)
+        panelPregunta(v_.textos.paso19(piezas()));
+    if (pagina >= k + 0.5) {
+        if (k == 17)
+            aspectoNivel4(13, {15}, false, false);
+        else
+            aspectoNivel4(15, {}, false, false);
+    }
+    lblSec(filaPaso(k).secActual).mostrar().cerrada();
+    errorPendiente = 0;
+    fijar(filaPaso(k));
+}
+
+// Step 20: the choice of the optimum among the four-column sequences.
+void PantallaPrograma::Pag4_20() {
+    cmdStop->hide();
+    aspectoNivel4(12, {}, true, false);
+    panelPregunta(v_.textos.paso20(piezas()));
+    optimoElegido = 0;
+    ocultarMarcas();
+    fijar(filaPaso(20));
+}
+
+// Step 21: the global analysis; the top column of the optimal train is marked from the start.
+void PantallaPrograma::Pag4_21() {
+    lblExp->ponerNegrita(false);
+    aspectoNivel4(12, {}, false, true);
+    lblISep(secuenciaOptimaISep(1)).par(11);
+    if (lblExp2)
+        lblExp2->hide();
+    if (shpMca2)
+        shpMca2->hide();
+    ocultarAviso();
+    panelPregunta(v_.textos.paso21(piezas()));
+    ocultarMarcas();
+    aciertosGlobal = 0;
+    alAbrirAnalisis();
+    fijar(filaPaso(21));
 }

@@ -125,8 +125,8 @@ struct Reglas {
     // `tmrTimer` ends its tick once it has applied a panel look (the blink
     // waits for the next tick), and keeps a request that names no look.
     bool aspectoTerminaTick = false;
-    // The plain look of the sequence cells takes italic off as well as bold.
-    bool llanoSinCursiva = false;
+    // [Sumar]'s plain look of level 4 takes italic off sequence cells 1 to 12 too.
+    bool sumaNivel4SinCursiva = false;
     // [Sumar] on sequences 1 to 16 (index 0 is sequence 1).
     std::array<FilaSuma, 16> suma;
 };

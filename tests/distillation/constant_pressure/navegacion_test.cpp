@@ -35,10 +35,6 @@ protected:
         return w;
     }
     void adelante(frmPrDn2I* w) { clic(w->cmdAdel); }
-    void atras(frmPrDn2I* w) { clic(w->cmdatr); }
-    void derecho(QWidget* w, const QString& donde = QStringLiteral("lblPrueba")) {
-        presionar(en(w, donde), Qt::RightButton);
-    }
 };
 
 const QColor rojoCaja(255, 0, 0), blanco(255, 255, 255), marino(0, 0, 128), granate(128, 0, 0);
@@ -289,19 +285,13 @@ TEST_F(Navegacion, DerechoEnElInicioNoHaceNada) {
 TEST_F(Navegacion, LoQueCadaPasoFija) {
     struct Esperado {
         int paso;
-        double pagina, nivel;
-        int secActual;
-        std::array<int, 4> elementos;
-        int colorAcierto, colorSecuencia;
-        double parpadeo;
-        int objetivo;
-        bool stop;
+        EstadoPaso estado;
     };
     const Esperado tabla[] = {
-        {1, 1, 1, 0, {1, 2, 3, 4}, 0, 0, 1, 1, false},   {2, 2.5, 2, 1, {2, 5, 0, 0}, 14, 1, 1, 2, false},
-        {3, 3.5, 2, 2, {1, 6, 0, 0}, 15, 2, 3, 2, true},  {4, 4.5, 2, 3, {3, 7, 0, 0}, 16, 3, 3, 2, true},
-        {5, 5.5, 2, 4, {2, 8, 0, 0}, 17, 4, 3, 2, true},  {6, 6.5, 2, 5, {4, 9, 0, 0}, 19, 11, 3, 2, true},
-        {7, 7.5, 2, 6, {3, 10, 0, 0}, 14, 12, 3, 2, true}, {8, 8.5, 2.5, 6, {3, 10, 0, 0}, 14, 12, 1, 2, false},
+        {1, {1, 1, 0, {1, 2, 3, 4}, 0, 0, 1, 1, false}},   {2, {2.5, 2, 1, {2, 5, 0, 0}, 14, 1, 1, 2, false}},
+        {3, {3.5, 2, 2, {1, 6, 0, 0}, 15, 2, 3, 2, true}},  {4, {4.5, 2, 3, {3, 7, 0, 0}, 16, 3, 3, 2, true}},
+        {5, {5.5, 2, 4, {2, 8, 0, 0}, 17, 4, 3, 2, true}},  {6, {6.5, 2, 5, {4, 9, 0, 0}, 19, 11, 3, 2, true}},
+        {7, {7.5, 2, 6, {3, 10, 0, 0}, 14, 12, 3, 2, true}}, {8, {8.5, 2.5, 6, {3, 10, 0, 0}, 14, 12, 1, 2, false}},
     };
     auto* w = hastaPaso(1);
     for (const Esperado& e : tabla) {
@@ -318,24 +308,14 @@ TEST_F(Navegacion, LoQueCadaPasoFija) {
             elegirSecuencia(w);
             w->cmdSuma_Click();
         }
-        EXPECT_EQ(w->pagina, e.pagina);
-        EXPECT_EQ(w->nivel, e.nivel);
-        EXPECT_EQ(w->secActual, e.secActual);
-        for (int k = 1; k <= 4; ++k)
-            EXPECT_EQ(w->elementos[k], e.elementos[k - 1]) << k;
-        if (e.colorAcierto) {
-            EXPECT_EQ(w->colorAcierto, e.colorAcierto);
-            EXPECT_EQ(w->colorSecuencia, e.colorSecuencia);
-        }
-        EXPECT_EQ(w->estadoParpadeo, e.parpadeo);
-        EXPECT_EQ(w->nivelObjetivo, e.objetivo);
-        EXPECT_EQ(seVe(w, "cmdStop"), e.stop);
+        comprobarEstado(w, e.estado);
+        const int s = e.estado.secActual;
         if (e.paso >= 2 && e.paso <= 7) {
             // The sequence being formed: a red box whose cost cannot be read.
-            EXPECT_TRUE(seVe(w, sec(e.secActual)));
-            EXPECT_EQ(fondo(w, sec(e.secActual)), rojoCaja);
-            EXPECT_EQ(tinta(w, sec(e.secActual)), rojoCaja);
-            EXPECT_FALSE(seVe(w, sec(e.secActual + 1)));
+            EXPECT_TRUE(seVe(w, sec(s)));
+            EXPECT_EQ(fondo(w, sec(s)), rojoCaja);
+            EXPECT_EQ(tinta(w, sec(s)), rojoCaja);
+            EXPECT_FALSE(seVe(w, sec(s + 1)));
             EXPECT_EQ(w->elegidos, (std::array<int, 5>{}));
         }
         // The blocks shown.
@@ -405,20 +385,23 @@ TEST_F(Navegacion, LaPresionEnLosTitulosDeOtrasPresiones) {
 
 TEST_F(Navegacion, PasosAbiertosPorAdelanteYPorAtras) {
     auto* w = hastaPaso(4);
-    // Opened by Forward: step 4 kept what step 3 and [Sumar] left.
-    controlDe(w, cte(7))->ponerColorFondo(QColor(0, 255, 0));
-    controlDe(w, sec(2))->ponerColorFondo(QColor(192, 255, 192));
+    // Opened by Forward: step 5 keeps the colours [Sumar] gave sequence 3
+    // (B/CD + C/D, light cyan).
     elegirSecuencia(w);
     w->cmdSuma_Click();
     ASSERT_EQ(w->pagina, 5.5);
-    EXPECT_EQ(fondo(w, cte(7)), QColor(0, 255, 0));
-    EXPECT_EQ(fondo(w, sec(2)), QColor(192, 255, 192));
-    // Opened by Back from step 5: step 4 restores level 2.
+    for (const QString& c : {sec(3), cte(3), cte(7)}) {
+        EXPECT_EQ(fondo(w, c), w->paletaFondo[2]) << c.toStdString();
+        EXPECT_EQ(tinta(w, c), w->paletaTexto[2]) << c.toStdString();
+    }
+    EXPECT_EQ(fondo(w, sec(4)), rojoCaja);
+    // Opened by Back from step 5: step 4 restores level 2; cost cells 1 to 4 keep their colours.
     atras(w);
     EXPECT_EQ(w->pagina, 4.5);
     EXPECT_FALSE(seVe(w, sec(4)));
     for (int i = 5; i <= 10; ++i)
         EXPECT_EQ(fondo(w, cte(i)), blanco) << i;
+    EXPECT_EQ(fondo(w, cte(3)), w->paletaFondo[2]);
     for (int s = 1; s <= 2; ++s) {
         EXPECT_TRUE(seVe(w, sec(s)));
         EXPECT_EQ(fondo(w, sec(s)), blanco);
