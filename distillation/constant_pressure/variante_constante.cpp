@@ -10,13 +10,7 @@ using programa::Piezas;
 
 namespace {
 
-const QColor blanco(255, 255, 255);
 const QColor gris(192, 192, 192);
-const QColor purpura(128, 0, 128);
-const QColor marino(0, 0, 128);
-const QColor amarillo(255, 255, 0);
-const QColor rojo(255, 0, 0);
-const QColor azul(0, 0, 255);
 
 const QString notaAdelante = QStringLiteral("NOTA: Hacer click en [Adelante] para continuar.");
 const QString tablaCortes =
@@ -121,44 +115,13 @@ constexpr std::array<programa::ColumnasBloque, 4> bloques{{
     {6855, 855, 7710, 855, 8535, 900},
 }};
 
-FilaEtiqueta cabeza(const QString& nombre, QRectF lugar, const QString& texto, const QColor& fondo,
-                    const QColor& tinta) {
-    return {.nombre = nombre,
-            .lugar = lugar,
-            .texto = texto,
-            .puntos = 8.25,
-            .alineacion = Qt::AlignHCenter,
-            .colorTexto = tinta,
-            .colorFondo = fondo,
-            .borde = true,
-            .visible = false};
-}
-
 std::vector<FilaEtiqueta> titulos() {
-    std::vector<FilaEtiqueta> t;
-    const double arriba = 1080, cabezas = 1380, alto = 300;
-    t.push_back(cabeza(QStringLiteral("lbltit1(1)"), {825, cabezas, 855, alto}, QStringLiteral("$ Columna"),
-                       blanco, rojo));
-    t.push_back(cabeza(QStringLiteral("lbltit1(2)"), {0, arriba, 1695, alto}, QStringLiteral("1 Columna"),
-                       purpura, blanco));
-    t.push_back(cabeza(QStringLiteral("lbltit1(3)"), {0, cabezas, 855, alto}, QStringLiteral("Columna"),
-                       marino, amarillo));
-    // A spare under the toolbar, with no size: the steps show titles 1 to 4 of
-    // every block, and this one is never seen.
-    t.push_back(cabeza(QStringLiteral("lbltit1(4)"), {0, 0, 0, 0}, QStringLiteral("Columna"), marino, amarillo));
-    for (int b = 2; b <= 4; ++b) {
-        const programa::ColumnasBloque& c = bloques[b - 1];
-        const QString n = QStringLiteral("lblTit%1(%2)");
-        t.push_back(cabeza(n.arg(b).arg(1), {c.nombre, arriba, 2550, alto},
-                           QStringLiteral("Secuencias de %1 columnas").arg(b), purpura, blanco));
-        t.push_back(cabeza(n.arg(b).arg(2), {c.nombre, cabezas, c.anchoNombre, alto}, QStringLiteral("Columna"),
-                           marino, amarillo));
-        t.push_back(cabeza(n.arg(b).arg(3), {c.costo, cabezas, c.anchoCosto, alto}, QStringLiteral("$ Columna"),
-                           blanco, rojo));
-        t.push_back(cabeza(n.arg(b).arg(4), {c.sec, cabezas, c.anchoSec, alto}, QStringLiteral("$ Sec"), blanco,
-                           azul));
-    }
-    return t;
+    return programa::titulosBloques(bloques, {.titulo1 = {0, 1080, 1695, 300},
+                                              .anchoTitulo = 2550,
+                                              .nombre1 = QStringLiteral("Columna"),
+                                              .costo = QStringLiteral("$ Columna"),
+                                              .secuencia = {QStringLiteral("$ Sec"), QStringLiteral("$ Sec"),
+                                                            QStringLiteral("$ Sec")}});
 }
 
 // The train pictures of a pressure: `imgColN(0..5)`, drawn from `tren_<p>_<k>.svg`.

@@ -54,6 +54,21 @@ struct ColumnasBloque {
     double nombre, anchoNombre, costo, anchoCosto, sec, anchoSec;
 };
 
+// Where the block titles and column heads of the screens differ: the title
+// over block 1 (`lbltit1(2)`), the width of the titles over blocks 2 to 4, and
+// the texts of the heads.
+struct Cabezas {
+    QRectF titulo1;
+    double anchoTitulo;
+    QString nombre1;                  // the name head of block 1 (`lbltit1(3)`)
+    QString costo;                    // the cost heads of every block
+    std::array<QString, 3> secuencia;  // the sequence heads of blocks 2, 3 and 4
+};
+// The block titles `lbltit1(1..4)` and `lblTit2(1..4)` .. `lblTit4(1..4)`,
+// hidden, over the columns of the blocks: white on purple, the name heads
+// yellow on navy, the cost heads red and the sequence heads blue on white.
+std::vector<FilaEtiqueta> titulosBloques(const std::array<ColumnasBloque, 4>& bloques, const Cabezas& c);
+
 // A button of the screen's own beside the toolbar.
 struct FilaBoton {
     QString nombre;

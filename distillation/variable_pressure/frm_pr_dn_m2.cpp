@@ -8,8 +8,6 @@
 #include "distillation/model/cortes.h"
 #include "distillation/model/textos.h"
 
-#include <QAbstractButton>
-
 using namespace destilacion;
 
 namespace {

@@ -15,11 +15,7 @@ namespace {
 
 const QColor blanco(255, 255, 255);
 const QColor gris(192, 192, 192);
-const QColor purpura(128, 0, 128);
 const QColor marino(0, 0, 128);
-const QColor amarillo(255, 255, 0);
-const QColor rojo(255, 0, 0);
-const QColor azul(0, 0, 255);
 
 // ---- Texts --------------------------------------------------------------------------
 
@@ -129,45 +125,14 @@ constexpr std::array<programa::ColumnasBloque, 4> bloques{{
     {6885, 705, 8190, 645, 8820, 645},
 }};
 
-FilaEtiqueta cabeza(const QString& nombre, QRectF lugar, const QString& texto, const QColor& fondo,
-                    const QColor& tinta) {
-    return {.nombre = nombre,
-            .lugar = lugar,
-            .texto = texto,
-            .puntos = 8.25,
-            .alineacion = Qt::AlignHCenter,
-            .colorTexto = tinta,
-            .colorFondo = fondo,
-            .borde = true,
-            .visible = false};
-}
-
+// The third block's sequence head ends with a blank.
 std::vector<FilaEtiqueta> titulos() {
-    std::vector<FilaEtiqueta> t;
-    const double arriba = 1080, cabezas = 1380, alto = 300;
-    const programa::ColumnasBloque& b1 = bloques[0];
-    t.push_back(cabeza(QStringLiteral("lbltit1(1)"), {b1.costo, cabezas, b1.anchoCosto, alto}, QStringLiteral("$ Col"),
-                       blanco, rojo));
-    t.push_back(cabeza(QStringLiteral("lbltit1(2)"), {15, arriba, 1725, alto}, QStringLiteral("1 Columna"), purpura,
-                       blanco));
-    t.push_back(cabeza(QStringLiteral("lbltit1(3)"), {b1.nombre, cabezas, b1.anchoNombre, alto}, QStringLiteral("Col"),
-                       marino, amarillo));
-    // A spare under the toolbar, never seen: the steps show titles 1 to 4 of every block.
-    t.push_back(cabeza(QStringLiteral("lbltit1(4)"), {0, 0, 0, 0}, QStringLiteral("Columna"), marino, amarillo));
-    for (int b = 2; b <= 4; ++b) {
-        const programa::ColumnasBloque& c = bloques[b - 1];
-        const QString n = QStringLiteral("lblTit%1(%2)");
-        t.push_back(cabeza(n.arg(b).arg(1), {c.nombre, arriba, 2595, alto},
-                           QStringLiteral("Secuencias de %1 columnas").arg(b), purpura, blanco));
-        t.push_back(cabeza(n.arg(b).arg(2), {c.nombre, cabezas, c.anchoNombre, alto}, QStringLiteral("Columna"),
-                           marino, amarillo));
-        t.push_back(cabeza(n.arg(b).arg(3), {c.costo, cabezas, c.anchoCosto, alto}, QStringLiteral("$ Col"), blanco,
-                           rojo));
-        // The third block's head ends with a blank.
-        t.push_back(cabeza(n.arg(b).arg(4), {c.sec, cabezas, c.anchoSec, alto},
-                           b == 3 ? QStringLiteral("$ Sec ") : QStringLiteral("$ Sec"), blanco, azul));
-    }
-    return t;
+    return programa::titulosBloques(bloques, {.titulo1 = {15, 1080, 1725, 300},
+                                              .anchoTitulo = 2595,
+                                              .nombre1 = QStringLiteral("Col"),
+                                              .costo = QStringLiteral("$ Col"),
+                                              .secuencia = {QStringLiteral("$ Sec"), QStringLiteral("$ Sec "),
+                                                            QStringLiteral("$ Sec")}});
 }
 
 std::vector<programa::ImagenTren> imagenesTren() {

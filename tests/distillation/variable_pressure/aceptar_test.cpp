@@ -73,6 +73,21 @@ TEST_F(PruebaPresionVariable, UnaCeldaElegidaTresVecesCuentaUnaVez) {
     EXPECT_EQ(textoDe(w, "lblExc"), avisoSubOptimos);
 }
 
+TEST_F(PruebaPresionVariable, ElBotonDerechoSoloCierraUnaEleccionAceptada) {
+    auto* w = abrir();
+    irAlPaso(w, 8);
+    clic(en(w, sec(2)));
+    clic(en(w, sec(4)));
+    derecho(w);  // [Ok] refuses: the choice stays open
+    EXPECT_EQ(w->nivel, 2.5);
+    EXPECT_EQ(textoDe(w, "lblExc"), avisoSubOptimos);
+    clic(en(w, sec(6)));
+    EXPECT_EQ(w->aciertosNivel2, 3);
+    derecho(w);
+    EXPECT_EQ(w->pagina, 9);
+    EXPECT_EQ(w->nivel, 0);
+}
+
 TEST_F(PruebaPresionVariable, OkEnLosPasos15y20CierraElNivelSinMarca) {
     auto* w = abrir();
     irAlPaso(w, 15);

@@ -50,6 +50,43 @@ TEST_F(PruebaPresionVariable, UnRecorridoConElBotonDerechoLlegaAlFinal) {
     EXPECT_TRUE(visible(ventana("frmPrDn2I")));
 }
 
+TEST_F(PruebaPresionVariable, AlFinalUnaPresionDerechaPuedePreguntarDosVeces) {
+    // Steps 15 and 20 left with the [Ok] and Forward buttons keep their done
+    // marks; at the end one right press asks, and on No asks again by those marks
+    // (kept as it is: the student answers No twice and stays).
+    auto* w = abrir();
+    irAlPaso(w, 15);
+    elegir(w, 15);
+    ok(w);
+    clic(w->cmdAdel);
+    irAlPaso(w, 19);  // the sequences, each summed by the right button
+    elegir(w, 19);
+    derecho(w);
+    ASSERT_EQ(w->pagina, 20);
+    clic(w->cmdAdel);
+    elegir(w, 20);  // presses [Ok] itself
+    clic(w->cmdAdel);
+    ASSERT_EQ(w->pagina, 21.5);
+    elegir(w, 21);
+    ok(w);
+    ASSERT_EQ(w->pagina, 22);
+    dialogos.no();
+    dialogos.no();
+    derecho(w);
+    EXPECT_EQ(dialogos.preguntas.size(), 2u);
+    EXPECT_TRUE(visible(w));
+    EXPECT_EQ(w->pagina, 22);
+    // The marks of step 15 are spent; those of step 20 make the next press ask
+    // twice again; after that a press asks once.
+    dialogos.no();
+    dialogos.no();
+    derecho(w);
+    EXPECT_EQ(dialogos.preguntas.size(), 4u);
+    dialogos.no();
+    derecho(w);
+    EXPECT_EQ(dialogos.preguntas.size(), 5u);
+}
+
 TEST_F(PruebaPresionVariable, CuatroEleccionesErradasEnCadaPasoLleganAlPaso21) {
     auto* w = abrir();
     elegir(w, 1);  // step 1 has no wrong cell to pick: its four cells are all right
