@@ -117,18 +117,19 @@ std::optional<QPointF> situar(const Disposicion& d, QPointF alineado, const QRec
     };
     if (!cabeHorizontal(alineado))
         return std::nullopt;
-    const qreal alto = d.lineas * d.altoLinea;
-    if (alineado.y() + alto <= caja.bottom() + 1e-6)
-        return alineado;  // every line whole where the label puts it
     QPointF o = alineado;
-    if (alto <= caja.height() + 1e-6) {
-        // The lines fit the label: one is centred on it, several rise only as far as needed.
-        o.setY(d.lineas == 1 ? caja.center().y() - alto / 2 : caja.bottom() - alto);
-        return o;
+    const qreal alto = d.lineas * d.altoLinea;
+    if (alineado.y() + alto > caja.bottom() + 1e-6) {
+        // The lines do not fit under the top margin. If they fit the label,
+        // one is centred on it and several rise only as far as needed; if
+        // not, one is centred and several start at the top.
+        if (d.lineas == 1)
+            o.setY(caja.center().y() - alto / 2);
+        else
+            o.setY(alto <= caja.height() ? caja.bottom() - alto : caja.top());
     }
-    // Taller than the label: one line is centred, several start at its top;
-    // then the glyphs, which need less room than the lines, are brought inside.
-    o.setY(d.lineas == 1 ? caja.center().y() - alto / 2 : caja.top());
+    // Glyphs that reach past their lines (brackets, a taller line's ascent)
+    // are brought inside, as far as the room on the other side allows.
     const QRectF t = tintaEn(o);
     if (t.bottom() > caja.bottom())
         o.ry() -= t.bottom() - caja.bottom();
