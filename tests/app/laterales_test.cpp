@@ -107,6 +107,9 @@ TEST_F(Laterales, VentanasFijasCentradasYQuietas) {
         EXPECT_EQ(v->size(), QSize(487, 328));
         EXPECT_EQ(v->minimumSize(), v->maximumSize());
         const Qt::WindowFlags f = v->windowFlags();
+        // A dialog: window managers that go by the window's kind rather
+        // than by the buttons it asks for show only its close button too.
+        EXPECT_EQ(f & Qt::WindowType_Mask, Qt::Dialog);
         EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint);
         EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
         EXPECT_TRUE(f & Qt::WindowCloseButtonHint);
