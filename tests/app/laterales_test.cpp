@@ -78,9 +78,10 @@ TEST_F(Laterales, TextosDeLasDescripciones) {
         EXPECT_EQ(lbl->colorTexto(), QColor(128, 0, 0));
         EXPECT_EQ(lbl->colorFondo(), QColor(255, 255, 192));
         // the whole text stays in view, at the design size or as near it as fits
-        EXPECT_LE(lbl->heightForWidth(lbl->width()), lbl->height());
-        EXPECT_LE(lbl->font().pointSizeF(), c.puntos);
-        EXPECT_GE(lbl->font().pointSizeF(), c.puntos - 2);
+        EXPECT_EQ(lbl->font().pointSizeF(), c.puntos);
+        EXPECT_TRUE(lbl->trazado().entera);
+        EXPECT_TRUE(lbl->trazado().tinta.bottom() <= QRectF(lbl->contentsRect()).bottom());
+        EXPECT_GE(lbl->trazado().fuente.pointSizeF(), c.puntos - 2);
         EXPECT_TRUE(lbl->font().bold());
         EXPECT_EQ(lbl->geometry(), QRect(16, 16, 457, 297));  // 240, 240, 6855 x 4455 twips
         EXPECT_EQ(v->palette().color(QPalette::Window), QColor(128, 0, 0));
