@@ -5,11 +5,25 @@
 #include "frm_acerca.h"
 #include "frm_exp_ej.h"
 #include "frmDfPb1.h"
+#include "frmDfPb2.h"
+#include "frmPlant2.h"
 #include "frm_opt.h"
 #include "frm_princ.h"
+#include "frm_pr_dn2i.h"
+#include "frm_pr_dn_m2.h"
+#include "frm_total.h"
 #include "registro_pantallas.h"
 #include "solucion_etapa.h"
-#include "sustitutos_enunciados.h"
+#include "sustitutos_ejemplo2.h"
+
+namespace {
+// The factory of a stand-in screen of example 2.
+RegistroPantallas::Fabrica sustituto(const char* id, const char* descripcion) {
+    return [id, descripcion] {
+        return new SustitutoEjemplo2(QString::fromUtf8(id), QString::fromUtf8(descripcion));
+    };
+}
+}  // namespace
 
 void registrarPantallas(RegistroPantallas& registro) {
     registro.registrar(QStringLiteral("FrmPrinc"), [] { return new FrmPrinc; });
@@ -30,6 +44,13 @@ void registrarPantallas(RegistroPantallas& registro) {
     registro.registrar(QStringLiteral("frmEt3B"), crearFrmEt3B);
     registro.registrar(QStringLiteral("FrmOpt"), [] { return new FrmOpt; });
 
-    // Stand-ins until their own screens are built.
-    registro.registrar(QStringLiteral("frmDfPb2"), [] { return new SustitutoEnunciado; });
+    // Example 2
+    registro.registrar(QStringLiteral("frmDfPb2"), [] { return new frmDfPb2; });
+    registro.registrar(QStringLiteral("frmPlant2"), [] { return new frmPlant2; });
+    registro.registrar(QStringLiteral("frmPrDn2I"), [] { return new frmPrDn2I; });
+    registro.registrar(QStringLiteral("frmTotal"), [] { return new frmTotal; });
+    registro.registrar(QStringLiteral("frmPrDnM2"), [] { return new frmPrDnM2; });
+
+    // Stand-in until its own screen is built.
+    registro.registrar(QStringLiteral("frmPrDnM1"), sustituto("frmPrDnM1", "Subóptimos respecto a la Presión"));
 }

@@ -3,6 +3,7 @@
 // memory of the program. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 
 #include "entorno.h"
+#include "frm_pr_dn2i.h"
 #include "recursos.h"
 
 #include <QApplication>
@@ -201,20 +202,35 @@ void cargaDe(benchmark::State& state, const QString& id) {
 
 // ---- Idle -------------------------------------------------------------------------
 
-// Every example-1 screen created, the menu in view (hidden screens), or every
-// one of them in view at once; the real timers tick while the event loop runs.
-// After a settling time (the stage-order questions, answered No, and their
-// marks and notices), process CPU time per second of wall time.
-void BM_Reposo(benchmark::State& state, bool enVista) {
+// The programme screen of example 2 in view with a problem at 6.8 atm on step 1,
+// its cells blinking and its level timer ticking 50 times a second.
+void ponerPrograma(RegistroPantallas& r) {
+    r.mostrar(QStringLiteral("frmPrDn2I"));
+    auto* w = static_cast<frmPrDn2I*>(r.ventana(QStringLiteral("frmPrDn2I")));
+    w->cmdIso_Click();
+    w->presionElegida(1);
+}
+
+// Every example-1 screen created, with the menu in view (hidden screens), or
+// every one of them in view at once; or the programme screen of example 2 in
+// view on its own (with the screens of the start-up, hidden);
+// the real timers tick while the event loop runs. After a settling time (the
+// stage-order questions, answered No, and their marks and notices), process
+// CPU time per second of wall time.
+void BM_Reposo(benchmark::State& state, int cual) {
+    const bool enVista = cual == 1;
     const int asentamiento = milisegundosDe("ZANVEL_ASENTAR_MS", 3000);
     const int medida = milisegundosDe("ZANVEL_REPOSO_MS", 5000);
     // ZANVEL_DETALLE=1 lists what was painted while idle.
     const bool detalle = qEnvironmentVariableIsSet("ZANVEL_DETALLE");
     for (auto _ : state) {
         auto r = nuevoRegistro(true);
-        for (const QString& id : sondeo.pantallas)
-            r->hacerInvisible(id);
-        if (enVista)
+        if (cual != 2)
+            for (const QString& id : sondeo.pantallas)
+                r->hacerInvisible(id);
+        if (cual == 2)
+            ponerPrograma(*r);
+        else if (enVista)
             for (const QString& id : sondeo.pantallas)
                 r->hacerVisible(id);
         else
@@ -292,7 +308,7 @@ public:
             std::printf("  start-up / floor, paired: creation %.2f times, with the first paint %.2f times\n",
                         mediana("BM_ArranqueFrentePiso", "creacion_x"),
                         mediana("BM_ArranqueFrentePiso", "con_pintado_x"));
-        for (const char* nombre : {"BM_Reposo/ocultas", "BM_Reposo/en_vista"})
+        for (const char* nombre : {"BM_Reposo/ocultas", "BM_Reposo/en_vista", "BM_Reposo/programa"})
             if (valores_.count(nombre))
                 std::printf("  %s: %.3f %% of one core, %.1f ticks/s, %.2f paints/s, %.2f allocations/tick\n",
                             nombre, mediana(nombre, "cpu_%"), mediana(nombre, "ticks/s"),
@@ -334,9 +350,9 @@ void registrarBenchmarks() {
         benchmark::RegisterBenchmark(("BM_Carga/" + id.toStdString()).c_str(),
                                      [id](benchmark::State& s) { cargaDe(s, id); })
             ->Unit(benchmark::kMillisecond);
-    for (bool enVista : {false, true})
-        benchmark::RegisterBenchmark(enVista ? "BM_Reposo/en_vista" : "BM_Reposo/ocultas",
-                                     [enVista](benchmark::State& s) { BM_Reposo(s, enVista); })
+    const char* reposos[] = {"BM_Reposo/ocultas", "BM_Reposo/en_vista", "BM_Reposo/programa"};
+    for (int cual = 0; cual < 3; ++cual)
+        benchmark::RegisterBenchmark(reposos[cual], [cual](benchmark::State& s) { BM_Reposo(s, cual); })
             ->Iterations(1)
             ->Repetitions(3)
             ->UseManualTime()

@@ -137,6 +137,16 @@ void BotonImagen::ponerTexto(const QString& texto) {
                                           : Qt::ToolButtonTextUnderIcon);
 }
 
+void BotonImagen::encogerHastaCaber() {
+    if (!puntos())
+        return;
+    double p = *puntos();
+    while (p > 6 && sizeHint().width() > width()) {
+        p -= 0.25;
+        ponerPuntos(p);
+    }
+}
+
 void BotonImagen::ponerImagen(const QString& recurso) {
     const bool otra = recurso != recurso_ || icon().isNull() != recurso.isEmpty();
     recurso_ = recurso;

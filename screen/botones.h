@@ -17,6 +17,9 @@ public:
     void ponerImagen(const QString& recurso);
     QString imagen() const { return recurso_; }
     void ponerTexto(const QString& texto);
+    // Where the scaled font sets the caption wider than the button, the font
+    // is made smaller in quarter points, only as far as the caption needs.
+    void encogerHastaCaber();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

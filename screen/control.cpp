@@ -46,6 +46,8 @@ void Control::ponerPuntos(double puntos) {
 }
 
 void Control::ponerNegrita(bool si) {
+    if (negrita_ == si)
+        return;
     negrita_ = si;
     actualizarFuente();
 }

@@ -187,6 +187,14 @@ void Pantalla::cerrarPantalla(const QString& id) {
     plataforma::registro().cerrar(id.isEmpty() ? objectName() : id);
 }
 
+void Pantalla::pasarA(const QString& id, bool soloVisible) {
+    if (!soloVisible)
+        mostrarPantalla(id);
+    hacerVisiblePantalla(id);
+    if (plataforma::registro().existe(id))
+        ocultarPantalla();
+}
+
 // ---- Typed answers --------------------------------------------------------------
 
 QString Pantalla::preguntarTexto(const QString& texto, const QString& titulo) {

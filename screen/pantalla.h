@@ -82,7 +82,7 @@ public:
     double pagina = 0;
     int estadoMarca = 0;
     int estadoAviso = 0;
-    int estadoParpadeo = 0;  // 0 = no blink yet
+    double estadoParpadeo = 0;  // 0 = no blink yet (example 2 also blinks in half steps)
     TablaColores paletaFondo, paletaTexto;  // empty until Colores() runs
     void Colores();
 
@@ -147,6 +147,10 @@ public:
     void maximizarPantalla(const QString& id);
     void minimizarPantalla(const QString& id = {});
     void cerrarPantalla(const QString& id = {});
+    // Hands over to screen `id`: shows it (creating it first) and makes it
+    // visible, or with `soloVisible` only makes it visible; then hides this
+    // screen, once the other one is there, so that no window is left in view.
+    void pasarA(const QString& id, bool soloVisible = false);
 
     // ---- Typed answers -----------------------------------------------------
     // The input box (empty default) at posicionPregunta() when the screen has one.

@@ -2,7 +2,6 @@
 
 #include "botones.h"
 #include "etiqueta.h"
-#include "plataforma.h"
 #include "trazos.h"
 
 using etapas::datosEtapa;
@@ -313,13 +312,7 @@ void EtapaOptimizacion::correccion() {
     minimizarPantalla();
 }
 
-void EtapaOptimizacion::Pag1A_7() {
-    mostrarPantalla(d_.solucion);
-    hacerVisiblePantalla(d_.solucion);
-    // Never leave the student without a window: hide only once the next screen is there.
-    if (plataforma::registro().existe(d_.solucion))
-        ocultarPantalla();
-}
+void EtapaOptimizacion::Pag1A_7() { pasarA(d_.solucion); }
 
 // --------------------------------------------------------- the stage diagram
 

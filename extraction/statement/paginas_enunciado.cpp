@@ -240,10 +240,4 @@ void frmDfPb1::Pag_6() {
     pagina = 7;
 }
 
-void frmDfPb1::Pag_7() {
-    mostrarPantalla(etapa1);
-    hacerVisiblePantalla(etapa1);
-    // Never leave the student without a window: hide only once the next screen is there.
-    if (plataforma::registro().existe(etapa1))
-        ocultarPantalla();
-}
+void frmDfPb1::Pag_7() { pasarA(etapa1); }

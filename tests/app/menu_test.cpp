@@ -1,12 +1,11 @@
 // The main menu from start-up to "Salir", with every screen of the program
-// registered: the statement of example 1 and the stand-in of example 2.
+// registered.
 #include "etiqueta.h"
 #include "botones.h"
 #include "pantalla.h"
 #include "pantallas.h"
 #include "plataforma.h"
 #include "prueba.h"
-#include "sustitutos_enunciados.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -42,18 +41,9 @@ protected:
         return r;
     }
     QWidget* enunciado(int n) { return ventana(QStringLiteral("frmDfPb%1").arg(n)); }
-    // The page of a statement screen: the real one of example 1, the stand-in of example 2.
-    double pagina(int n) {
-        if (n == 1)
-            return qobject_cast<Pantalla*>(enunciado(1))->pagina;
-        return qobject_cast<SustitutoEnunciado*>(enunciado(2))->pagina;
-    }
-    void ponerPagina(int n, int p) {
-        if (n == 1)
-            qobject_cast<Pantalla*>(enunciado(1))->pagina = p;
-        else
-            qobject_cast<SustitutoEnunciado*>(enunciado(2))->pagina = p;
-    }
+    // The page of a statement screen.
+    double pagina(int n) { return qobject_cast<Pantalla*>(enunciado(n))->pagina; }
+    void ponerPagina(int n, int p) { qobject_cast<Pantalla*>(enunciado(n))->pagina = p; }
 };
 
 TEST_F(Menu, ArranqueMenuMaximizadoYEnunciadosOcultos) {

@@ -11,6 +11,7 @@ const char* const todas[] = {
     "FrmPrinc", "frmExpEj1", "frmExpEj2", "frmAcerca", "frmDfPb1", "frmDfPb2",
     "frmEtapa1", "frmRes_1", "frmEt1B", "frmEtapa2", "frmRes_2", "frmEt2B",
     "frmEtapa3", "frmRes_3", "frmEt3B", "FrmOpt", "frmResGlo",
+    "frmPlant2", "frmPrDn2I", "frmTotal", "frmPrDnM1", "frmPrDnM2",
 };
 
 const char* nombreEstado(int e) {
@@ -75,6 +76,8 @@ QWidget* Camino::en(const char* id, const QString& control) const {
 void Camino::derecho(const char* id) {
     QWidget* w = v(id);
     QWidget* area = buscar(w, QStringLiteral("lblPrueba"));
+    if (!area)  // so the formulation of example 2 spells it
+        area = buscar(w, QStringLiteral("lblprueba"));
     ASSERT_TRUE(w && area) << id;
     // The first point of a coarse grid where the background area is on top.
     for (int y = 10; y < w->height(); y += 8)
@@ -114,12 +117,13 @@ int Camino::puntoMasAlto(const char* id) const {
     return mejor;
 }
 
-void Camino::abrirEjemplo1() {
+void Camino::abrirEjemplo(int n) {
+    const QByteArray enunciado = QStringLiteral("frmDfPb%1").arg(n).toLatin1();
     registro->mostrar(QStringLiteral("FrmPrinc"));
     tras("start-up", {{"FrmPrinc", V}, {"frmDfPb1", O}, {"frmDfPb2", O}});
-    clicEn("FrmPrinc", QStringLiteral("cmdEje1(0)"));
-    tras("Resolver Ejemplo 1", {{"FrmPrinc", O}, {"frmDfPb1", V}});
-    EXPECT_EQ(pagina("frmDfPb1"), 0);
+    clicEn("FrmPrinc", QStringLiteral("cmdEje%1(0)").arg(n));
+    tras("Resolver Ejemplo", {{"FrmPrinc", O}, {enunciado.constData(), V}});
+    EXPECT_EQ(pagina(enunciado.constData()), n == 1 ? 0 : 1);
 }
 
 void Camino::enunciadoBien() {

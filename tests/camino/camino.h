@@ -1,5 +1,5 @@
 #pragma once
-// The road of example 1 as a student walks it: every screen of the program
+// The roads of both examples as a student walks them: every screen of the program
 // registered, the program started on its menu, driven only by clicks, right
 // presses and mouse moves on the real controls, scripted answers to the boxes
 // and hand-fired timers. After each step `tras` checks the state of every
@@ -53,8 +53,9 @@ protected:
     SolucionEtapa* solucion(const char* id) const;
 
     // ---- pieces of the road -------------------------------------------------
-    // Menu "Resolver Ejemplo 1" on a program just started.
-    void abrirEjemplo1();
+    // Menu "Resolver Ejemplo n" on a program just started: the statement on its first page.
+    void abrirEjemplo(int n);
+    void abrirEjemplo1() { abrirEjemplo(1); }
     // The statement answered right from its first page to the stage-1 screen.
     void enunciadoBien();
     // A stage screen answered right from its first page to its solution

@@ -94,7 +94,7 @@ TEST_F(Robustez, NingunaSecuenciaDeAccionesRompeElPrograma) {
         QWidget* v = ventanas[uno(ventanas.size())];
         // The toolbar is favoured a little over the other controls (Forward,
         // or where there is none Back or Exit), so that the run walks the
-        // whole of example 1 rather than staying on one screen of many labels.
+        // whole of each example rather than staying on one screen of many labels.
         const int accion = uno(20);
         auto boton = [&](const char* nombre) -> QWidget* {
             QWidget* b = v->findChild<QWidget*>(QString::fromLatin1(nombre));
@@ -153,10 +153,12 @@ TEST_F(Robustez, NingunaSecuenciaDeAccionesRompeElPrograma) {
         for (QWidget* w : ahora)
             vistas.insert(w->objectName());
     }
-    // A full run reaches every window of example 1, up to the alternatives of the whole train.
+    // A full run reaches every window of example 1, up to the alternatives of
+    // the whole train, and example 2 up to its programme screen.
     if (eventos >= 20000) {
         for (const char* id : {"frmDfPb1", "frmEtapa1", "frmRes_1", "frmEt1B", "frmEtapa2", "frmRes_2",
-                               "frmEt2B", "frmEtapa3", "frmRes_3", "frmEt3B", "FrmOpt", "frmResGlo"})
+                               "frmEt2B", "frmEtapa3", "frmRes_3", "frmEt3B", "FrmOpt", "frmResGlo",
+                               "frmDfPb2", "frmPlant2", "frmPrDn2I"})
             EXPECT_TRUE(vistas.contains(QString::fromLatin1(id))) << "never in view: " << id;
     }
     registro.reset();
