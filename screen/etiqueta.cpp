@@ -1,5 +1,7 @@
 #include "etiqueta.h"
 
+#include <algorithm>
+
 #include "ventana.h"
 
 #include <QCoreApplication>
@@ -298,6 +300,25 @@ void Imagen::ponerEstirar(bool si) {
     update();
 }
 
+void Imagen::ponerCentrada(bool si) {
+    centrada_ = si;
+    update();
+}
+
+QRectF Imagen::dibujo() const {
+    if (recurso_.isEmpty())
+        return {};
+    if (estirar_)
+        return QRectF(rect());
+    const QSizeF propio(rendererDe(recurso_)->defaultSize());
+    QPointF esquina(0, 0);
+    if (centrada_) {
+        esquina.setX(std::max(0.0, (width() - propio.width()) / 2));
+        esquina.setY(std::max(0.0, (height() - propio.height()) / 2));
+    }
+    return QRectF(esquina, propio);
+}
+
 QSizeF Imagen::tamanoPropio() const {
     if (recurso_.isEmpty())
         return {};
@@ -311,8 +332,5 @@ void Imagen::paintEvent(QPaintEvent*) {
     if (!r->isValid())
         return;
     QPainter p(this);
-    if (estirar_)
-        r->render(&p, QRectF(rect()));
-    else
-        r->render(&p, QRectF(QPointF(0, 0), QSizeF(r->defaultSize())));
+    r->render(&p, dibujo());
 }

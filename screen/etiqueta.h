@@ -64,7 +64,8 @@ private:
 };
 
 // A picture from the program's resources (":/imagenes/<name>.svg"), either
-// stretched to its box or drawn at its own size from the box's corner.
+// stretched to its box or drawn at its own size from the box's corner (or
+// centred in a box that grew larger than the picture).
 class Imagen : public Etiqueta {
     Q_OBJECT
 public:
@@ -73,8 +74,14 @@ public:
     QString imagen() const { return recurso_; }
     void ponerEstirar(bool si) override;
     bool estirar() const { return estirar_; }
+    // At its own size, the picture stands in the middle of its box along each
+    // side where the box is larger, and at the box's corner (cut off) where
+    // it is smaller.
+    void ponerCentrada(bool si);
     // The picture's own size in twips.
     QSizeF tamanoPropio() const;
+    // Where the picture is drawn, in pixels from the box's corner.
+    QRectF dibujo() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -82,6 +89,7 @@ protected:
 private:
     QString recurso_;
     bool estirar_ = true;
+    bool centrada_ = false;
 };
 
 // One renderer per picture for the whole program.

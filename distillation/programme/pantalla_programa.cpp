@@ -72,8 +72,14 @@ void PantallaPrograma::crearImagenes() {
     for (int k = 1; k <= 4; ++k)
         imgObj_[k] = imagen(nombreDe("imgObj", k), d.objetivos[k - 1], d.imagenesObjetivo[k - 1],
                             Escala::SoloMover);
-    for (const programa::ImagenTren& t : d.imagenesTren)
-        imagenesTren_.push_back(imagen(t.nombre, t.lugar, t.imagen, Escala::SinEstirar));
+    // The train pictures keep their own size while their boxes grow with the
+    // display; standing in the middle of the box keeps them clear of the table,
+    // which grows towards the box's upper left corner.
+    for (const programa::ImagenTren& t : d.imagenesTren) {
+        Imagen* i = imagen(t.nombre, t.lugar, t.imagen, Escala::SinEstirar);
+        i->ponerCentrada(true);
+        imagenesTren_.push_back(i);
+    }
     auto buscarImagen = [this](const QString& nombre) -> Imagen* {
         for (Imagen* i : imagenesTren_)
             if (i->nombre() == nombre)

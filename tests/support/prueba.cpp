@@ -1,5 +1,7 @@
 #include "prueba.h"
 
+#include <QLabel>
+
 #include "botones.h"
 #include "etiqueta.h"
 #include "plataforma.h"
@@ -115,6 +117,19 @@ QString texto(const QWidget* w) {
 }
 
 bool visible(const QWidget* w) { return w && w->isVisible(); }
+
+QStringList etiquetasSobre(const QWidget* ventana, QRect zona) {
+    QStringList sobre;
+    for (const QLabel* l : ventana->findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->testAttribute(Qt::WA_TransparentForMouseEvents) ||
+            l->objectName() == QLatin1String("lblPrueba"))
+            continue;
+        const QRect r(l->mapTo(ventana, QPoint(0, 0)), l->size());
+        if (r.intersects(zona))
+            sobre << l->objectName();
+    }
+    return sobre;
+}
 
 bool minimizada(const QWidget* v) { return v && (v->windowState() & Qt::WindowMinimized); }
 bool maximizada(const QWidget* v) { return v && (v->windowState() & Qt::WindowMaximized); }

@@ -10,6 +10,7 @@
 #include "temporizador.h"
 #include "ventana.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -68,6 +69,9 @@ private:
 };
 
 // Reading what the student sees.
+// The visible labels of a window (not its pictures, not the full-screen
+// lblPrueba) that lie over part of `zona`, in window pixels.
+QStringList etiquetasSobre(const QWidget* ventana, QRect zona);
 QString texto(const QWidget* w);  // a label's text as written, a button's caption
 bool visible(const QWidget* w);   // shown, with its window shown
 bool minimizada(const QWidget* ventana);

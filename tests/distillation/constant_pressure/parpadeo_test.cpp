@@ -267,6 +267,37 @@ TEST_F(Parpadeo, CadaImagenASuTamano) {
     }
 }
 
+// The table grows with the display while the train pictures keep their own
+// size: on wide displays the whole train and the final picture still show
+// whole, clear of every cell, at every pressure.
+TEST_F(Parpadeo, LosTrenesNoQuedanBajoLasCeldas) {
+    for (QSize d : {QSize(1366, 768), QSize(1920, 1080)})
+        for (int p = 1; p <= 5; ++p) {
+            SCOPED_TRACE(testing::Message() << d.width() << " presion " << p);
+            nuevoRegistro();
+            display(d.width() * 15, d.height() * 15);
+            auto* w = llevarA(21.5, p);
+            for (int n : esperados::trenes[p - 1].nombres)
+                clic(en(w, isep(n)));
+            disparar(w, "tmrTimer");
+            clic(w->cmdOK);
+            ASSERT_EQ(w->pagina, 22);
+            int vistas = 0;
+            for (Imagen* i : w->findChildren<Imagen*>()) {
+                if (!i->isVisible() || !i->objectName().startsWith(QLatin1String("imgCol")))
+                    continue;
+                ++vistas;
+                const QRect dibujo = i->dibujo().translated(i->mapTo(w, QPoint(0, 0))).toAlignedRect();
+                EXPECT_TRUE(etiquetasSobre(w, dibujo).isEmpty())
+                    << i->objectName().toStdString() << ": "
+                    << etiquetasSobre(w, dibujo).join(' ').toStdString();
+            }
+            EXPECT_EQ(vistas, 1);
+            for (QWidget* v : QApplication::topLevelWidgets())
+                v->hide();
+        }
+}
+
 // ---- Stacking ------------------------------------------------------------------------------------
 
 TEST_F(Parpadeo, DeAbajoArribaYLasImagenesDejanPasarElRaton) {

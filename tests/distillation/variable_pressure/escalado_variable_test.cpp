@@ -100,3 +100,29 @@ TEST_F(PruebaPresionVariable, ElReinicioNoEscalaOtraVez) {
 }
 
 }  // namespace
+
+// The table grows with the display while the train pictures keep their own
+// size: on wide displays the whole train and the final picture show whole,
+// clear of every cell.
+TEST_F(PruebaPresionVariable, LosTrenesNoQuedanBajoLasCeldas) {
+    for (QSize d : {QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(d.width());
+        nuevoRegistro();
+        display(d.width() * 15, d.height() * 15);
+        auto* w = abrir();
+        irAlPaso(w, 21);
+        elegir(w, 21);
+        disparar(w, "tmrTimer", 3);  // the blink starts, then the pictures follow the picks
+        for (const char* nombre : {"imgCol1(0)", "imgCol1(5)"}) {
+            if (QLatin1String(nombre) == QLatin1String("imgCol1(5)"))
+                ok(w);
+            auto* i = static_cast<Imagen*>(en(w, QLatin1String(nombre)));
+            ASSERT_TRUE(visible(i)) << nombre;
+            const QRect dibujo = i->dibujo().translated(i->mapTo(w, QPoint(0, 0))).toAlignedRect();
+            EXPECT_TRUE(etiquetasSobre(w, dibujo).isEmpty())
+                << nombre << ": " << etiquetasSobre(w, dibujo).join(' ').toStdString();
+        }
+        for (QWidget* v : QApplication::topLevelWidgets())
+            v->hide();
+    }
+}

@@ -77,6 +77,15 @@ class PruebaPresionVariable : public PruebaVentanas {
 protected:
     void SetUp() override {
         PruebaVentanas::SetUp();
+        registrar();
+    }
+    // A fresh registry: the screen created anew at its next use.
+    void nuevoRegistro() {
+        registro = std::make_unique<RegistroPantallas>([this] { ++terminaciones; });
+        plataforma::ponerRegistro(registro.get());
+        registrar();
+    }
+    void registrar() {
         registro->registrar("frmPrDnM2", [] { return new frmPrDnM2; });
         for (const char* id : {"FrmPrinc", "frmPrDn2I", "frmPrDnM1"})
             registro->registrar(id, [id] { return new Ventana(QString::fromLatin1(id)); });
