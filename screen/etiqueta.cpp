@@ -144,7 +144,7 @@ std::optional<QPointF> situar(const Disposicion& d, QPointF alineado, const QRec
 
 }  // namespace
 
-struct Etiqueta::Dibujo {
+struct Etiqueta::Composicion {
     // What the drawing was made for.
     QString texto;
     QFont fuente;
@@ -158,15 +158,16 @@ struct Etiqueta::Dibujo {
     QRectF caja;
 };
 
-const Etiqueta::Trazado& Etiqueta::trazado() const { return dibujo().trazado; }
+const Etiqueta::Trazado& Etiqueta::trazado() const { return composicion().trazado; }
 
-const Etiqueta::Dibujo& Etiqueta::dibujo() const {
+const Etiqueta::Composicion& Etiqueta::composicion() const {
     const QString mostrado = text();
-    if (dibujo_ && dibujo_->texto == mostrado && dibujo_->fuente == font() && dibujo_->tamano == size() &&
-        dibujo_->alineacion == alignment() && dibujo_->ajustar == wordWrap() &&
-        dibujo_->marco == frameWidth() && dibujo_->sangria == indent())
-        return *dibujo_;
-    auto n = std::make_shared<Dibujo>();
+    if (const Composicion* c = composicion_.get();
+        c && c->texto == mostrado && c->fuente == font() && c->tamano == size() &&
+        c->alineacion == alignment() && c->ajustar == wordWrap() && c->marco == frameWidth() &&
+        c->sangria == indent())
+        return *c;
+    auto n = std::make_shared<Composicion>();
     n->texto = mostrado;
     n->fuente = font();
     n->tamano = size();
@@ -175,7 +176,7 @@ const Etiqueta::Dibujo& Etiqueta::dibujo() const {
     n->marco = frameWidth();
     n->sangria = indent();
     n->caja = QRectF(contentsRect());
-    dibujo_ = n;
+    composicion_ = n;
     if (mostrado.isEmpty())
         return *n;
 
@@ -240,7 +241,7 @@ const Etiqueta::Dibujo& Etiqueta::dibujo() const {
 void Etiqueta::paintEvent(QPaintEvent*) {
     QPainter p(this);
     drawFrame(&p);
-    const Dibujo& d = dibujo();
+    const Composicion& d = composicion();
     if (!d.layout)
         return;
     p.setClipRect(d.caja);

@@ -54,9 +54,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
-    struct Dibujo;
-    const Dibujo& dibujo() const;
-    mutable std::shared_ptr<Dibujo> dibujo_;
+    struct Composicion;
+    const Composicion& composicion() const;
+    mutable std::shared_ptr<Composicion> composicion_;
     QString texto_;
     bool opaca_ = false;
     bool borde_ = false;
