@@ -50,6 +50,12 @@ void Etiqueta::ponerBorde(bool si) {
     setLineWidth(1);
 }
 
+void Etiqueta::ponerSitioDeBorde(bool si) {
+    sitioDeBorde_ = si;
+    composicion_.reset();
+    update();
+}
+
 void Etiqueta::ponerAlineacion(Qt::Alignment horizontal) {
     setAlignment((horizontal & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
 }
@@ -176,6 +182,12 @@ const Etiqueta::Composicion& Etiqueta::composicion() const {
     n->marco = frameWidth();
     n->sangria = indent();
     n->caja = QRectF(contentsRect());
+    // Without its border, a label that keeps the border's place lays its text
+    // out as if the line were there.
+    const int lineaBorde = 1;
+    const bool comoConBorde = frameWidth() > 0 || sitioDeBorde_;
+    if (sitioDeBorde_ && frameWidth() == 0)
+        n->caja.adjust(lineaBorde, lineaBorde, -lineaBorde, -lineaBorde);
     composicion_ = n;
     if (mostrado.isEmpty())
         return *n;
@@ -186,7 +198,7 @@ const Etiqueta::Composicion& Etiqueta::composicion() const {
     // A bordered label keeps the text half an "x" off the border on its aligned sides.
     const auto alineadaPara = [&](const QFont& f) {
         QRectF r = n->caja;
-        if (indent() < 0 && frameWidth() > 0) {
+        if (indent() < 0 && comoConBorde) {
             const qreal m = QFontMetrics(f, dispositivo).horizontalAdvance(QChar('x')) / 2;
             if (alignment() & Qt::AlignLeft)
                 r.setLeft(r.left() + m);

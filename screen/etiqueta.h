@@ -24,6 +24,9 @@ public:
     bool opaca() const { return opaca_; }
     void ponerBorde(bool si);  // single fixed line around the label
     bool borde() const { return borde_; }
+    // The text keeps the place it has inside the border while the border is
+    // off too, so that it stands still when a cell's border blinks.
+    void ponerSitioDeBorde(bool si);
     void ponerAlineacion(Qt::Alignment horizontal);
 
     // How the text is drawn. Where it shows whole at its place (top, half an
@@ -60,6 +63,7 @@ private:
     QString texto_;
     bool opaca_ = false;
     bool borde_ = false;
+    bool sitioDeBorde_ = false;
     bool presionIzquierda_ = false;
 };
 

@@ -157,3 +157,25 @@ TEST_F(Etiquetas, VariasLineasQueNoCabenSeAchicanLoJusto) {
     EXPECT_TRUE(e->trazado().enSuSitio);
     EXPECT_EQ(e->trazado().fuente, e->font());
 }
+
+// A cell whose border blinks keeps its number where the border put it; a
+// label without that wish moves its text to the edge when the border goes.
+TEST_F(Etiquetas, ElTextoDeUnaCeldaQueParpadeaNoSeMueve) {
+    Ventana v(QStringLiteral("frmPrueba"));
+    auto* celda = new Etiqueta(&v, QStringLiteral("lblCte(1)"), QStringLiteral("61833"));
+    auto* otra = new Etiqueta(&v, QStringLiteral("lblCte(2)"), QStringLiteral("61833"));
+    for (Etiqueta* e : {celda, otra}) {
+        e->fuente(9);
+        e->ponerAlineacion(Qt::AlignRight);
+        e->setGeometry(0, 0, 57, 20);
+        e->ponerBorde(true);
+    }
+    celda->ponerSitioDeBorde(true);
+    const QPointF conBorde = celda->trazado().origen;
+    EXPECT_EQ(otra->trazado().origen, conBorde);
+    celda->ponerBorde(false);
+    otra->ponerBorde(false);
+    EXPECT_EQ(celda->trazado().origen, conBorde);
+    EXPECT_NE(otra->trazado().origen, conBorde);
+    EXPECT_TRUE(celda->trazado().entera);
+}
