@@ -144,6 +144,7 @@ void PantallaPrograma::crearTabla() {
                 f.lugar = lugar;
     for (Etiqueta* e : crearEtiquetas(this, filas)) {
         e->setWordWrap(false);  // a number on one line
+        e->ponerSitioDeBorde(true);  // it stands still while its border blinks
         const QString n = e->nombre();
         const int i = n.mid(n.indexOf('(') + 1).chopped(1).toInt();
         if (n.startsWith(QLatin1String("lblISep")))

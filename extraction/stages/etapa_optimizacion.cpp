@@ -326,17 +326,13 @@ void EtapaOptimizacion::resaltarEtapa() {
 
 // ------------------------------------------------------ stage-order question
 
-bool EtapaOptimizacion::enVista() const {
-    return isVisible() && !(windowState() & Qt::WindowMinimized);
-}
-
 void EtapaOptimizacion::tickTimer() {
     if (estadoMarca != 7) {
         tareaAspectos();
         return;
     }
-    // The question waits until its own screen is the one in view.
-    if (!enVista())
+    // The question waits until its own screen is the one in view, with no box over it.
+    if (!puedePreguntar())
         return;
     estadoMarca = 0;  // ticks that come while its box is open do not ask again
     preguntarOrden();
