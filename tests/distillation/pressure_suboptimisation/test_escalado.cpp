@@ -2,6 +2,7 @@
 // places, and the scaling with font sizes by the width ratio.
 #include "suboptimizacion_prueba.h"
 
+#include "etiqueta.h"
 #include "plataforma.h"
 
 using namespace subopt;
@@ -110,6 +111,51 @@ TEST_F(Escalado, LosMarcadoresDeFilaQuedanBajoElBorde) {
         registro->ocultar(id);
         registro = std::make_unique<RegistroPantallas>();
         plataforma::ponerRegistro(registro.get());
+    }
+}
+
+TEST_F(Escalado, CadaTextoEnteroEnCadaPantallaYNivel) {
+    for (const QSize d : {QSize(800, 600), QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(testing::Message() << d.width() << " x " << d.height());
+        registro = std::make_unique<RegistroPantallas>();
+        plataforma::ponerRegistro(registro.get());
+        abrirCon(d.width() * 15.0, d.height() * 15.0);
+        for (int n = 1; n <= 4; ++n) {
+            // Level n under way with both marks on show, then chosen by the screen.
+            while (v->nivel < n || v->pagina != n - 0.5)
+                adelante();
+            elegir(filaCorrecta(n, 1), 1);
+            elegir(filaCorrecta(n, 1) == 3 ? 4 : 3, 1);
+            for (bool elegido : {false, true}) {
+                if (elegido)
+                    adelante();
+                SCOPED_TRACE(testing::Message() << "level " << n << (elegido ? " chosen" : " under way"));
+                int vistas = 0;
+                for (const Etiqueta* e : v->findChildren<Etiqueta*>()) {
+                    if (!e->isVisible() || e->text().trimmed().isEmpty())
+                        continue;
+                    ++vistas;
+                    SCOPED_TRACE(e->objectName().toStdString());
+                    const Etiqueta::Trazado& t = e->trazado();
+                    const QRectF caja(e->contentsRect());
+                    EXPECT_TRUE(t.entera);
+                    EXPECT_GE(t.tinta.top(), caja.top());
+                    EXPECT_LE(t.tinta.bottom(), caja.bottom());
+                    EXPECT_GE(t.tinta.left(), caja.left() - 1);
+                    EXPECT_LE(t.tinta.right(), caja.right() + 1);
+                    // A 4:3 display keeps every font; on a wide one only the
+                    // explanation and the marks are drawn a little smaller.
+                    const QString nombre = e->objectName();
+                    const bool ancha = d.width() * 3 > d.height() * 4;
+                    if (!ancha || (nombre != QStringLiteral("lblExp") && nombre != QStringLiteral("lbltrue") &&
+                                   nombre != QStringLiteral("lblfalse"))) {
+                        EXPECT_EQ(t.fuente, e->font());
+                    }
+                }
+                EXPECT_GT(vistas, 70);
+            }
+        }
+        registro->ocultar(id);
     }
 }
 
