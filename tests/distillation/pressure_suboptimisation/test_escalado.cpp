@@ -2,7 +2,6 @@
 // places, and the scaling with font sizes by the width ratio.
 #include "suboptimizacion_prueba.h"
 
-#include "etiqueta.h"
 #include "plataforma.h"
 
 using namespace subopt;
@@ -130,29 +129,14 @@ TEST_F(Escalado, CadaTextoEnteroEnCadaPantallaYNivel) {
                 if (elegido)
                     adelante();
                 SCOPED_TRACE(testing::Message() << "level " << n << (elegido ? " chosen" : " under way"));
-                int vistas = 0;
-                for (const Etiqueta* e : v->findChildren<Etiqueta*>()) {
-                    if (!e->isVisible() || e->text().trimmed().isEmpty())
-                        continue;
-                    ++vistas;
-                    SCOPED_TRACE(e->objectName().toStdString());
-                    const Etiqueta::Trazado& t = e->trazado();
-                    const QRectF caja(e->contentsRect());
-                    EXPECT_TRUE(t.entera);
-                    EXPECT_GE(t.tinta.top(), caja.top());
-                    EXPECT_LE(t.tinta.bottom(), caja.bottom());
-                    EXPECT_GE(t.tinta.left(), caja.left() - 1);
-                    EXPECT_LE(t.tinta.right(), caja.right() + 1);
-                    // A 4:3 display keeps every font; on a wide one only the
-                    // explanation and the marks are drawn a little smaller.
-                    const QString nombre = e->objectName();
-                    const bool ancha = d.width() * 3 > d.height() * 4;
-                    if (!ancha || (nombre != QStringLiteral("lblExp") && nombre != QStringLiteral("lbltrue") &&
-                                   nombre != QStringLiteral("lblfalse"))) {
-                        EXPECT_EQ(t.fuente, e->font());
-                    }
-                }
-                EXPECT_GT(vistas, 70);
+                // A 4:3 display keeps every font; on a wide one only the
+                // explanation and the marks are drawn a little smaller.
+                const bool ancha = d.width() * 3 > d.height() * 4;
+                EXPECT_GT(esperarTextosEnteros(v, ancha ? QStringList{QStringLiteral("lblExp"),
+                                                                      QStringLiteral("lbltrue"),
+                                                                      QStringLiteral("lblfalse")}
+                                                        : QStringList{}),
+                          70);
             }
         }
         registro->ocultar(id);
