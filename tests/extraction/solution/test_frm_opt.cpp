@@ -336,28 +336,12 @@ TEST_F(AnalisisGlobal, TextosEnterosEnCadaDisplay) {
         abrir();
         for (int k : {4, 29, 39})
             elegir(k);
-        int vistas = 0;
-        for (const Etiqueta* e : v->findChildren<Etiqueta*>()) {
-            if (!e->isVisible() || e->text().isEmpty())
-                continue;
-            ++vistas;
-            SCOPED_TRACE(e->objectName().toStdString());
-            const Etiqueta::Trazado& t = e->trazado();
-            const QRectF caja(e->contentsRect());
-            EXPECT_TRUE(t.entera);
-            EXPECT_GE(t.tinta.top(), caja.top());
-            EXPECT_LE(t.tinta.bottom(), caja.bottom());
-            EXPECT_GE(t.tinta.left(), caja.left() - 1);
-            EXPECT_LE(t.tinta.right(), caja.right() + 1);
-            // A 4:3 display keeps every font; on a wide one only the objective
-            // functions and the marks are drawn a little smaller.
-            const QString n = e->objectName();
-            const bool achicable = d.ancha && (n == QStringLiteral("lblExp(2)") || n == QStringLiteral("lblTrue") ||
-                                               n == QStringLiteral("lblFalse"));
-            if (!achicable) {
-                EXPECT_EQ(t.fuente, e->font());
-            }
-        }
+        // A 4:3 display keeps every font; on a wide one only the objective
+        // functions and the marks are drawn a little smaller.
+        const QStringList menores = d.ancha ? QStringList{QStringLiteral("lblExp(2)"), QStringLiteral("lblTrue"),
+                                                          QStringLiteral("lblFalse")}
+                                            : QStringList{};
+        const int vistas = esperarTextosEnteros(v, menores);
         EXPECT_GT(vistas, 170);
         // Every line of the objective functions, the global one last.
         const Etiqueta* exp2 = static_cast<const Etiqueta*>(w(QStringLiteral("lblExp(2)")));
