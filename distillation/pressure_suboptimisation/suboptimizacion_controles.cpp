@@ -14,10 +14,6 @@ const QColor marino(0, 0, 128);
 const QColor azulOscuro(0, 0, 192);
 const QColor verde(0, 128, 0);
 
-QString nombre(const char* arreglo, int i) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(arreglo)).arg(i);
-}
-
 // A label of the two tables: opaque, with a single-line border, centred unless told.
 FilaEtiqueta celda(QString n, QRectF lugar, double puntos, QColor texto, QColor fondo,
                    bool negrita = false, Qt::Alignment alineacion = Qt::AlignHCenter,
@@ -81,9 +77,9 @@ void frmPrDnM1::crearTablaSubOptimos() {
     // above them, so that its own letters show whole and theirs still clear it.
     std::vector<FilaEtiqueta> titulos;
     for (int b = 1; b <= 4; ++b)
-        titulos.push_back(celda(nombre("LBLTIT", b), {izquierdaTitulo[b], 1800, 2400, 300}, 9, blanco,
+        titulos.push_back(celda(nombreDe("LBLTIT", b), {izquierdaTitulo[b], 1800, 2400, 300}, 9, blanco,
                                 purpura, false, Qt::AlignHCenter, tituloNivel(b)));
-    titulos.push_back(celda(nombre("LBLTIT", 0), {0, 1560, 9675, 300}, 9.75, purpura, blanco, true,
+    titulos.push_back(celda(nombreDe("LBLTIT", 0), {0, 1560, 9675, 300}, 9.75, purpura, blanco, true,
                             Qt::AlignHCenter,
                             QStringLiteral("Valores Subóptimos para cada grupo de Secuencias")));
     const auto t = crearEtiquetas(this, titulos);
@@ -94,20 +90,20 @@ void frmPrDnM1::crearTablaSubOptimos() {
     std::vector<FilaEtiqueta> nombres(24), presiones(24), costos(24);
     for (int b = 1; b <= 4; ++b) {
         const int k = 19 + b;
-        nombres[k] = celda(nombre("lblIColOp", k), {izquierdaNombre[b], 2085, anchoNombre, altoCelda}, 9,
+        nombres[k] = celda(nombreDe("lblIColOp", k), {izquierdaNombre[b], 2085, anchoNombre, altoCelda}, 9,
                            marino, blanco, true, Qt::AlignHCenter, QStringLiteral("Columna"));
-        presiones[k] = celda(nombre("lblPOp", k), {izquierdaPresion[b], 2085, anchoPresion, altoCelda}, 9,
+        presiones[k] = celda(nombreDe("lblPOp", k), {izquierdaPresion[b], 2085, anchoPresion, altoCelda}, 9,
                              blanco, verde, false, Qt::AlignHCenter, QStringLiteral("Presión"));
-        costos[k] = celda(nombre("lblICColOp", k), {izquierdaCosto[b], 2085, anchoCosto, altoCelda}, 9,
+        costos[k] = celda(nombreDe("lblICColOp", k), {izquierdaCosto[b], 2085, anchoCosto, altoCelda}, 9,
                           blanco, marino, false, Qt::AlignHCenter, QStringLiteral("$Columna"));
         for (int s = primerCorte(b); s < primerCorte(b) + columnas(b); ++s) {
             const int k = s - 1;
             const double arriba = arribaFila[s - primerCorte(b) + 1];
-            nombres[k] = celda(nombre("lblIColOp", k), {izquierdaNombre[b], arriba, anchoNombre, altoCelda},
+            nombres[k] = celda(nombreDe("lblIColOp", k), {izquierdaNombre[b], arriba, anchoNombre, altoCelda},
                                9, blanco, marino, true, Qt::AlignHCenter, QString::fromUtf8(destilacion::corte(s).nombre));
-            presiones[k] = celda(nombre("lblPOp", k), {izquierdaPresion[b], arriba, anchoPresion, altoCelda},
+            presiones[k] = celda(nombreDe("lblPOp", k), {izquierdaPresion[b], arriba, anchoPresion, altoCelda},
                                  9.75, verde, blanco);
-            costos[k] = celda(nombre("lblICColOp", k), {izquierdaCosto[b], arriba, anchoCosto, altoCelda},
+            costos[k] = celda(nombreDe("lblICColOp", k), {izquierdaCosto[b], arriba, anchoCosto, altoCelda},
                               9.75, k < 10 ? azulOscuro : marino, blanco, false, Qt::AlignRight);
         }
     }
@@ -129,19 +125,19 @@ void frmPrDnM1::crearRejilla() {
     // Title row: over four columns (levels 1 and 4) and over six (levels 2 and 3).
     filas.push_back(celda(QStringLiteral("lblICCol_1(0)"), {1305, 4080, 5505, altoCelda}, 9.75, purpura,
                           blanco, true));
-    filas.push_back(celda(nombre("lblCol", 0), {1305, 4080, 8295, altoCelda}, 9.75, purpura, blanco, true));
+    filas.push_back(celda(nombreDe("lblCol", 0), {1305, 4080, 8295, altoCelda}, 9.75, purpura, blanco, true));
     // The corner: a solid green block over the title and separation rows of the heading column.
-    filas.push_back(celda(nombre("lblFix", 12), {0, 4080, 1305, 600}, 9.75, verde, verde));
-    filas.push_back(celda(nombre("lblFix", 0), {0, 4665, anchoColumna, altoCelda}, 9.75, verde, blanco, true,
+    filas.push_back(celda(nombreDe("lblFix", 12), {0, 4080, 1305, 600}, 9.75, verde, verde));
+    filas.push_back(celda(nombreDe("lblFix", 0), {0, 4665, anchoColumna, altoCelda}, 9.75, verde, blanco, true,
                           Qt::AlignHCenter, QStringLiteral("Presión")));
     for (int c = 1; c <= 6; ++c) {
-        filas.push_back(celda(nombre("lblCol", c), {izquierdaColumna[c], 4365, anchoColumna, altoCelda}, 9.75,
+        filas.push_back(celda(nombreDe("lblCol", c), {izquierdaColumna[c], 4365, anchoColumna, altoCelda}, 9.75,
                               purpura, blanco));
-        filas.push_back(celda(nombre("lblFix", c), {izquierdaColumna[c], 4665, anchoColumna, altoCelda}, 9.75,
+        filas.push_back(celda(nombreDe("lblFix", c), {izquierdaColumna[c], 4665, anchoColumna, altoCelda}, 9.75,
                               blanco, azulOscuro, false, Qt::AlignHCenter, QStringLiteral("$ Columna")));
     }
     for (int r = 1; r <= numPresiones; ++r) {
-        filas.push_back(celda(nombre("lblFix", 6 + r), {0, arribaPresion[r], anchoColumna, altoCelda}, 9.75,
+        filas.push_back(celda(nombreDe("lblFix", 6 + r), {0, arribaPresion[r], anchoColumna, altoCelda}, 9.75,
                               blanco, verde, true, Qt::AlignHCenter, QLatin1String(cabeceraPresion[r])));
         const QString fila = QStringLiteral("lblICCol_%1(%2)").arg(r);
         // Element 0 of rows 2 to 5 lies below the visible area and is never seen.

@@ -15,10 +15,6 @@ using namespace destilacion;
 
 namespace {
 
-QString nombreDe(const char* arreglo, int i) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(arreglo)).arg(i);
-}
-
 const QColor blanco(255, 255, 255);
 const QColor marino(0, 0, 128);
 const QColor granate(128, 0, 0);
