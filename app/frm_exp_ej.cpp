@@ -26,16 +26,10 @@ void frmExpEj::cargar() {
     registro.hacerInvisible(QStringLiteral("frmDfPb1"));
     registro.hacerInvisible(QStringLiteral("frmDfPb2"));
     registro.hacerVisible(QStringLiteral("FrmPrinc"));
-    lblExpEj1_->ponerTexto(texto(ejemplo_));
     // The window never grows: where the fonts at hand set the text larger
-    // than the label, the text is set a little smaller so that all of it,
+    // than the label, the label draws it a little smaller, so that all of it,
     // the closing line too, stays in view.
-    double p = puntos();
-    lblExpEj1_->ponerPuntos(p);
-    while (p > 8 && lblExpEj1_->heightForWidth(lblExpEj1_->width()) > lblExpEj1_->height()) {
-        p -= 0.25;
-        lblExpEj1_->ponerPuntos(p);
-    }
+    lblExpEj1_->ponerTexto(texto(ejemplo_));
 }
 
 QString frmExpEj::texto(int ejemplo) {

@@ -14,16 +14,7 @@
 #include "frm_total.h"
 #include "registro_pantallas.h"
 #include "solucion_etapa.h"
-#include "sustitutos_ejemplo2.h"
-
-namespace {
-// The factory of a stand-in screen of example 2.
-RegistroPantallas::Fabrica sustituto(const char* id, const char* descripcion) {
-    return [id, descripcion] {
-        return new SustitutoEjemplo2(QString::fromUtf8(id), QString::fromUtf8(descripcion));
-    };
-}
-}  // namespace
+#include "suboptimizacion.h"
 
 void registrarPantallas(RegistroPantallas& registro) {
     registro.registrar(QStringLiteral("FrmPrinc"), [] { return new FrmPrinc; });
@@ -49,8 +40,6 @@ void registrarPantallas(RegistroPantallas& registro) {
     registro.registrar(QStringLiteral("frmPlant2"), [] { return new frmPlant2; });
     registro.registrar(QStringLiteral("frmPrDn2I"), [] { return new frmPrDn2I; });
     registro.registrar(QStringLiteral("frmTotal"), [] { return new frmTotal; });
+    registro.registrar(QStringLiteral("frmPrDnM1"), [] { return new frmPrDnM1; });
     registro.registrar(QStringLiteral("frmPrDnM2"), [] { return new frmPrDnM2; });
-
-    // Stand-in until its own screen is built.
-    registro.registrar(QStringLiteral("frmPrDnM1"), sustituto("frmPrDnM1", "Subóptimos respecto a la Presión"));
 }

@@ -44,17 +44,35 @@ Ventana* RegistroPantallas::obtener(const QString& id) {
     return existente(id);  // the load may have closed it again
 }
 
+namespace {
+// The size an example screen takes when the student restores it, or under a
+// window manager that does not maximise: most of the display, centred, and
+// placed by the corner of its frame, so that its title bar stays on the
+// display within reach.
+void ponerTamanoNormal(QWidget* v) {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect zona = s->availableGeometry();
+    const QSize normal = zona.size() * 0.85;
+    v->resize(normal);
+    v->move(zona.topLeft() +
+            QPoint((zona.width() - normal.width()) / 2, (zona.height() - normal.height()) / 2));
+}
+}  // namespace
+
 void RegistroPantallas::mostrarVentana(Ventana* v, bool primerPlano) {
     // An example screen (and the menu) is always in view maximised: shown from
     // hidden, and when shown while minimised. Making a minimised window
     // visible leaves it minimised.
     if (v->abreMaximizada() && (!v->isVisible() || primerPlano)) {
-        // Its normal size fills the display too, for a window manager that
-        // does not maximise or a student who restores the window.
         if (!v->isVisible())
-            if (const QScreen* s = QGuiApplication::primaryScreen())
-                v->setGeometry(s->availableGeometry());
+            ponerTamanoNormal(v);
         v->setWindowState((v->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    } else if (primerPlano && (v->windowState() & Qt::WindowMinimized)) {
+        // A side window that the window manager let the student minimise
+        // comes back when its button is pressed again.
+        v->setWindowState(v->windowState() & ~Qt::WindowMinimized);
     }
     if (!v->isVisible())
         v->show();

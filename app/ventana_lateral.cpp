@@ -8,7 +8,7 @@
 VentanaLateral::VentanaLateral(const QString& nombre, const QString& titulo) : Ventana(nombre) {
     ponerAbreMaximizada(false);
     setWindowTitle(titulo);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(aPixeles(ancho), aPixeles(alto));
 }

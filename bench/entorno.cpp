@@ -12,12 +12,12 @@
 #include <ctime>
 #include <sys/resource.h>
 
-bool DialogosNo::preguntar(const QString&, const QString&) {
+bool DialogosNo::hacerPregunta(const QString&, const QString&) {
     ++preguntas;
     return false;
 }
 
-QString DialogosNo::entrada(const QString&, const QString&, std::optional<QPointF>) {
+QString DialogosNo::hacerEntrada(const QString&, const QString&, std::optional<QPointF>) {
     ++entradas;
     return {};
 }

@@ -14,10 +14,12 @@
 // Every question answered No, every input box cancelled, beeps counted.
 class DialogosNo : public Dialogos {
 public:
-    bool preguntar(const QString&, const QString&) override;
-    QString entrada(const QString&, const QString&, std::optional<QPointF>) override;
     void beep() override { ++pitidos; }
     int preguntas = 0, entradas = 0, pitidos = 0;
+
+protected:
+    bool hacerPregunta(const QString&, const QString&) override;
+    QString hacerEntrada(const QString&, const QString&, std::optional<QPointF>) override;
 };
 
 // Installs the display (1024 x 768 pixels) and the dialogs above; call once,

@@ -1,5 +1,6 @@
 #include "botones.h"
 
+#include "accesible.h"
 #include "etiqueta.h"
 #include "ventana.h"
 
@@ -8,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
@@ -68,11 +71,52 @@ private:
     QString recurso_;
 };
 
+// Check boxes and option buttons draw their box and circle in proportion to
+// their text: the style's indicator, made for the standard font, grows with
+// a larger font (never shrinks), and so does its gap to the caption.
+class EstiloIndicadores : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        const int propio = QProxyStyle::pixelMetric(m, o, w);
+        switch (m) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing: {
+            if (!w)
+                return propio;
+            const int estandar = QFontInfo(QApplication::font()).pixelSize();
+            const int suyo = QFontInfo(w->font()).pixelSize();
+            if (estandar <= 0 || suyo <= estandar)
+                return propio;
+            return qRound(double(propio) * suyo / estandar);
+        }
+        default:
+            return propio;
+        }
+    }
+};
+
+// One for the whole program, on the application's own style.
+QStyle* estiloIndicadores() {
+    static QPointer<EstiloIndicadores> estilo;
+    if (!estilo) {
+        estilo = new EstiloIndicadores(QApplication::style()->name());
+        estilo->setParent(QApplication::instance());
+    }
+    return estilo;
+}
+
 }  // namespace
 
 BotonImagen::BotonImagen(Ventana* ventana, const QString& nombre, const QString& texto,
                          const QString& recurso)
     : QToolButton(ventana), Control(this, ventana, nombre) {
+    instalarAccesibilidadBotones();
     setAutoRaise(false);
     setFocusPolicy(Qt::StrongFocus);
     ponerTexto(texto);
@@ -137,7 +181,10 @@ void BotonImagen::actualizarIcono() {
 }
 
 Casilla::Casilla(Ventana* ventana, const QString& nombre, const QString& texto)
-    : QCheckBox(texto, ventana), Control(this, ventana, nombre) {}
+    : QCheckBox(texto, ventana), Control(this, ventana, nombre) {
+    instalarAccesibilidadBotones();
+    setStyle(estiloIndicadores());
+}
 
 void Casilla::ponerOpaca(bool si) { setAutoFillBackground(si); }
 
@@ -147,7 +194,10 @@ void Casilla::mousePressEvent(QMouseEvent* e) {
 }
 
 Opcion::Opcion(Ventana* ventana, const QString& nombre, const QString& texto)
-    : QRadioButton(texto, ventana), Control(this, ventana, nombre) {}
+    : QRadioButton(texto, ventana), Control(this, ventana, nombre) {
+    instalarAccesibilidadBotones();
+    setStyle(estiloIndicadores());
+}
 
 void Opcion::ponerOpaca(bool si) { setAutoFillBackground(si); }
 

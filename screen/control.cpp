@@ -116,3 +116,7 @@ void Control::aplicar(const Medidas& m) {
     if (m.fuente)
         ponerPuntos(*m.fuente);
 }
+
+QString nombreDe(const char* arreglo, int i) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(arreglo)).arg(i);
+}

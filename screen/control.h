@@ -91,3 +91,6 @@ private:
 
 // Twips to whole pixels, as the window toolkit places controls.
 int aPixeles(double twips);
+
+// The name of element i of a control array, as the screens name it: "lblCte(5)".
+QString nombreDe(const char* arreglo, int i);

@@ -3,8 +3,11 @@
 // mouse button and mouse-over, and that lie under buttons and check boxes.
 #include "control.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QPointF>
+#include <QRectF>
+#include <memory>
 
 class QSvgRenderer;
 
@@ -21,7 +24,25 @@ public:
     bool opaca() const { return opaca_; }
     void ponerBorde(bool si);  // single fixed line around the label
     bool borde() const { return borde_; }
+    // The text keeps the place it has inside the border while the border is
+    // off too, so that it stands still when a cell's border blinks.
+    void ponerSitioDeBorde(bool si);
     void ponerAlineacion(Qt::Alignment horizontal);
+
+    // How the text is drawn. Where it shows whole at its place (top, half an
+    // "x" inside a border), it stays there in the label's own font. Otherwise
+    // a single line is centred on the label and several lines move up into
+    // the top margin; where neither shows every glyph, the font is made
+    // smaller in small steps, only as far as needed.
+    struct Trazado {
+        QFont fuente;    // the font the text is drawn in
+        QPointF origen;  // the top left corner of the laid-out lines
+        QRectF tinta;    // what the glyphs of the lines cover, in the label
+        int lineas = 0;  // lines up to the last one with a glyph
+        bool entera = true;     // every glyph inside the label
+        bool enSuSitio = true;  // where the alignment puts it, in the label's own font
+    };
+    const Trazado& trazado() const;
 
 signals:
     void clic();
@@ -36,9 +57,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
+    struct Composicion;
+    const Composicion& composicion() const;
+    mutable std::shared_ptr<Composicion> composicion_;
     QString texto_;
     bool opaca_ = false;
     bool borde_ = false;
+    bool sitioDeBorde_ = false;
     bool presionIzquierda_ = false;
 };
 

@@ -210,6 +210,10 @@ bool Pantalla::preguntarRespuesta(const QString& texto, const QString& titulo, d
     return esRespuesta(preguntarTexto(texto, titulo), esperado);
 }
 
+bool Pantalla::puedePreguntar() const {
+    return isVisible() && !(windowState() & Qt::WindowMinimized) && !plataforma::dialogos().cajaAbierta();
+}
+
 // ---- Stacking -------------------------------------------------------------------
 
 void Pantalla::encimaDePrueba(std::initializer_list<Control*> controles) {

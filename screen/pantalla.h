@@ -159,6 +159,9 @@ public:
     // (also Cancel), words and numbers out of range are wrong.
     static bool esRespuesta(const QString& texto, double esperado);
     bool preguntarRespuesta(const QString& texto, const QString& titulo, double esperado);
+    // A question that a timer asks waits while its screen is out of view
+    // (hidden or minimised) and while any box of the program is open.
+    bool puedePreguntar() const;
 
     // ---- Stacking -----------------------------------------------------------
     // Labels and pictures that lie above the right-button area and take the presses made on them.

@@ -5,6 +5,7 @@
 // read the value later and take the feedback away again. The designs below
 // are the places, sizes and fonts each screen gives these controls.
 #include "paleta.h"
+#include "plataforma.h"
 
 #include <QRectF>
 #include <QString>
@@ -75,13 +76,14 @@ Aspecto aspectoDe(const Panel& p);
 bool aplicarAspecto(const Panel& p, const TablaColores& paletaFondo);
 
 // A question asked from a timer tick must be asked once, even when further
-// ticks arrive while its box is open. Keep one of these per such question:
+// ticks arrive while its box is open, and never over another box: while any
+// box is open it waits for a later tick. Keep one of these per such question:
 //     SinReentrar preguntaOrden_;
-//     ... preguntaOrden_([this] { ...ask... });
+//     ... preguntaOrden_([this] { ...ask... });   // false: not asked now
 class SinReentrar {
 public:
     template <class F> bool operator()(F&& f) {
-        if (ocupado_)
+        if (ocupado_ || plataforma::dialogos().cajaAbierta())
             return false;
         ocupado_ = true;
         struct Liberar {

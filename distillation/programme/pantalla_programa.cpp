@@ -15,10 +15,6 @@ using namespace destilacion;
 
 namespace {
 
-QString nombreDe(const char* arreglo, int i) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(arreglo)).arg(i);
-}
-
 const QColor blanco(255, 255, 255);
 const QColor marino(0, 0, 128);
 const QColor granate(128, 0, 0);
@@ -144,6 +140,7 @@ void PantallaPrograma::crearTabla() {
                 f.lugar = lugar;
     for (Etiqueta* e : crearEtiquetas(this, filas)) {
         e->setWordWrap(false);  // a number on one line
+        e->ponerSitioDeBorde(true);  // it stands still while its border blinks
         const QString n = e->nombre();
         const int i = n.mid(n.indexOf('(') + 1).chopped(1).toInt();
         if (n.startsWith(QLatin1String("lblISep")))

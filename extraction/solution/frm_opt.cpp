@@ -74,10 +74,6 @@ double arribaDe(int etapa, int j) {
 
 int indiceEntrada(double x) { return static_cast<int>(std::lround(x * 100)); }
 
-QString nombre(const char* arreglo, int i) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(arreglo)).arg(i);
-}
-
 }  // namespace
 
 FrmOpt::FrmOpt()
@@ -129,7 +125,7 @@ FrmOpt::FrmOpt()
 void FrmOpt::crearTablas() {
     std::vector<FilaEtiqueta> titulos;
     for (const Bloque& b : bloques)
-        titulos.push_back({.nombre = nombre("lblExc", b.titulo),
+        titulos.push_back({.nombre = nombreDe("lblExc", b.titulo),
                            .lugar = {b.lugarTitulo, QSizeF(3000, 255)},
                            .texto = QStringLiteral("ETAPA %1").arg(b.etapa),
                            .puntos = 9,
@@ -146,7 +142,7 @@ void FrmOpt::crearTablas() {
         std::vector<FilaEtiqueta> celdas(filas);
         for (const Bloque& b : bloques) {
             const double izquierda = b.izquierdas[c];
-            celdas[b.cabecera] = {.nombre = nombre(columnas[c].nombre, b.cabecera),
+            celdas[b.cabecera] = {.nombre = nombreDe(columnas[c].nombre, b.cabecera),
                                   .lugar = {c == 3 ? b.izquierdaCabeceraP : izquierda,
                                             b.arribaCabecera, anchoCelda, 255},
                                   .texto = QLatin1String(b.cabeceras[c]),
@@ -159,7 +155,7 @@ void FrmOpt::crearTablas() {
             for (const extraccion::FilaOptimo& f : extraccion::tablaOptimos(b.etapa).filas) {
                 const int j = indiceEntrada(f.entrada);
                 const int k = filaDe(b.etapa, j);
-                celdas[k] = {.nombre = nombre(columnas[c].nombre, k),
+                celdas[k] = {.nombre = nombreDe(columnas[c].nombre, k),
                              .lugar = {izquierda, arribaDe(b.etapa, j), anchoCelda, 240},
                              .puntos = 9,
                              .alineacion = Qt::AlignHCenter,
@@ -179,7 +175,7 @@ void FrmOpt::crearTablas() {
 void FrmOpt::crearDiagrama() {
     const QColor azul(0, 0, 255);
     auto caja = [&](int i, const char* numero, double izquierda) {
-        return FilaEtiqueta{.nombre = nombre("lblFig1", i),
+        return FilaEtiqueta{.nombre = nombreDe("lblFig1", i),
                             .lugar = {izquierda, 1080, 495, 495},
                             .texto = QLatin1String(numero),
                             .puntos = 20.25,
@@ -191,7 +187,7 @@ void FrmOpt::crearDiagrama() {
     };
     auto corriente = [&](int i, const QString& texto, double izquierda, double arriba, double ancho,
                          bool negrita = false) {
-        return FilaEtiqueta{.nombre = nombre("lblFig1", i),
+        return FilaEtiqueta{.nombre = nombreDe("lblFig1", i),
                             .lugar = {izquierda, arriba, ancho, 255},
                             .texto = texto,
                             .puntos = 9,
@@ -240,7 +236,7 @@ void FrmOpt::crearDiagrama() {
         // Back along the shaft, and to either side of it.
         const double atrasX = horizontal ? -100 : 0, atrasY = horizontal ? 0 : -100;
         const double ladoX = horizontal ? 0 : 100, ladoY = horizontal ? 100 : 0;
-        const auto n = [&] { return nombre("lnFig1", static_cast<int>(trazos.size())); };
+        const auto n = [&] { return nombreDe("lnFig1", static_cast<int>(trazos.size())); };
         trazos.push_back({n(), f.x1, f.y1, f.x2, f.y2, purpura});
         trazos.push_back({n(), f.x2 + atrasX - ladoX, f.y2 + atrasY - ladoY, f.x2, f.y2, purpura});
         trazos.push_back({n(), f.x2 + atrasX + ladoX, f.y2 + atrasY + ladoY, f.x2, f.y2, purpura});
@@ -335,10 +331,10 @@ void FrmOpt::eleccionFila(int k) {
     if (aciertos > 2)
         bien();
 
-    auto* caja = qobject_cast<Etiqueta*>(control(nombre("lblFig1", bloque->caja))->widget());
+    auto* caja = qobject_cast<Etiqueta*>(control(nombreDe("lblFig1", bloque->caja))->widget());
     caja->ponerColorFondo(paletaFondo[14]);
     caja->ponerColorTexto(paletaFondo[17]);
-    auto* solvente = qobject_cast<Etiqueta*>(control(nombre("lblFig1", bloque->solvente))->widget());
+    auto* solvente = qobject_cast<Etiqueta*>(control(nombreDe("lblFig1", bloque->solvente))->widget());
     solvente->ponerTexto(QLatin1String(bloque->prefijo) + celdas_[2][k]->texto());
 }
 

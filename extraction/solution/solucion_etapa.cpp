@@ -73,8 +73,6 @@ std::vector<Flecha> flechas() {
     return f;
 }
 
-QString nombreIndice(const char* base, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i); }
-
 }  // namespace
 
 SolucionEtapa::SolucionEtapa(int etapa)
@@ -105,10 +103,10 @@ SolucionEtapa::SolucionEtapa(int etapa)
 void SolucionEtapa::crearDiagrama() {
     std::vector<FilaEtiqueta> filas;
     for (const Caja& c : cajas)
-        filas.push_back({nombreIndice("lblFig1", c.indice), {c.izquierda, arribaCaja, ladoCaja, ladoCaja},
+        filas.push_back({nombreDe("lblFig1", c.indice), {c.izquierda, arribaCaja, ladoCaja, ladoCaja},
                          QString::fromLatin1(c.texto), 20.25, true, Qt::AlignHCenter, azulCaja, blanco, true});
     for (const Corriente& c : corrientes)
-        filas.push_back({nombreIndice("lblFig1", c.indice), c.lugar, QString::fromLatin1(c.texto), 9,
+        filas.push_back({nombreDe("lblFig1", c.indice), c.lugar, QString::fromLatin1(c.texto), 9,
                          c.negrita, Qt::AlignHCenter, marino, blanco});
     std::vector<Etiqueta*> hechas = crearEtiquetas(this, filas);
     for (size_t n = 0; n < std::size(cajas); ++n)
@@ -121,12 +119,12 @@ void SolucionEtapa::crearDiagrama() {
     int i = 0;
     for (const Flecha& f : flechas()) {
         const QColor c = purpura;
-        lineas.push_back({nombreIndice("lnFig1", i++), f.x1, f.y1, f.x2, f.y2, c});
+        lineas.push_back({nombreDe("lnFig1", i++), f.x1, f.y1, f.x2, f.y2, c});
         // Head: two strokes back from the point, 90 twips long, 60 to each side.
         const double dx = f.x2 > f.x1 ? -90 : 0, dy = f.y2 > f.y1 ? -90 : 0;
         const double sx = dy != 0 ? 60 : 0, sy = dx != 0 ? 60 : 0;
-        lineas.push_back({nombreIndice("lnFig1", i++), f.x2, f.y2, f.x2 + dx - sx, f.y2 + dy - sy, c});
-        lineas.push_back({nombreIndice("lnFig1", i++), f.x2, f.y2, f.x2 + dx + sx, f.y2 + dy + sy, c});
+        lineas.push_back({nombreDe("lnFig1", i++), f.x2, f.y2, f.x2 + dx - sx, f.y2 + dy - sy, c});
+        lineas.push_back({nombreDe("lnFig1", i++), f.x2, f.y2, f.x2 + dx + sx, f.y2 + dy + sy, c});
     }
     std::vector<Linea*> hechasL = crearLineas(this, lineas);
     std::copy(hechasL.begin(), hechasL.end(), lnFig1.begin());

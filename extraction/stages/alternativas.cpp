@@ -26,10 +26,6 @@ int indiceCelda(int c, int r) {
     return r == 0 ? 1 + c : 9 + 4 * (c - 1) + (r - 1);
 }
 
-QString nombreIndexado(const char* nombre, int k) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(nombre)).arg(k);
-}
-
 }  // namespace
 
 frmRes::frmRes(Alternativas cual) : Ventana(disenoDe(cual).nombre), diseno_(disenoDe(cual)), cual_(cual) {
@@ -42,7 +38,7 @@ void frmRes::crearControles() {
     // Labels first: frames and buttons lie above them.
     crearTabla();
 
-    auto* aviso = new Etiqueta(this, nombreIndexado("lbltxt", diseno_.indiceAviso),
+    auto* aviso = new Etiqueta(this, nombreDe("lbltxt", diseno_.indiceAviso),
                                QStringLiteral("Para salir dar click en el botón"));
     aviso->colocar(diseno_.izqAviso, 480, 3015, 255);
     aviso->fuente(12);
@@ -94,7 +90,7 @@ void frmRes::crearControles() {
 void frmRes::crearTabla() {
     auto etiqueta = [this](int k, double izq, double arriba, double ancho, double alto,
                            double puntos, bool negrita, QColor color) {
-        auto* e = new Etiqueta(this, nombreIndexado("lbltxt", k));
+        auto* e = new Etiqueta(this, nombreDe("lbltxt", k));
         e->colocar(izq, arriba, ancho, alto);
         e->fuente(puntos, negrita);
         e->ponerColorTexto(color);
@@ -147,7 +143,7 @@ void frmRes::crearTabla() {
 void frmRes::crearDiagrama() {
     for (int i = 0; i < etiquetasDiagrama; ++i) {
         const EtiquetaDiagrama d = etiquetaDiagrama(cual_, i);
-        auto* e = new Etiqueta(this, nombreIndexado("lblFig1", i), QString::fromUtf8(d.texto));
+        auto* e = new Etiqueta(this, nombreDe("lblFig1", i), QString::fromUtf8(d.texto));
         e->colocar(d.izq, d.arriba, d.ancho, d.alto);
         e->fuente(d.caja ? 20.25 : 9, d.negrita);
         e->ponerAlineacion(Qt::AlignHCenter);
@@ -165,7 +161,7 @@ void frmRes::crearDiagrama() {
     }
     for (int i = 0; i < trazosDiagrama; ++i) {
         const TrazoDiagrama t = trazoDiagrama(cual_, i);
-        auto* l = new Linea(this, nombreIndexado("lnFig1", i), t.x1, t.y1, t.x2, t.y2);
+        auto* l = new Linea(this, nombreDe("lnFig1", i), t.x1, t.y1, t.x2, t.y2);
         l->ponerColor(QColor(128, 0, 128));
     }
 }
@@ -221,7 +217,7 @@ void frmRes::inicio() {
 
     for (int k = 0; k < numeroTextos; ++k)
         lbltxt_[k]->ponerTexto(textosAlternativas[k]);
-    if (QWidget* aviso = findChild<QWidget*>(nombreIndexado("lbltxt", diseno_.indiceAviso)))
+    if (QWidget* aviso = findChild<QWidget*>(nombreDe("lbltxt", diseno_.indiceAviso)))
         aviso->show();
 }
 

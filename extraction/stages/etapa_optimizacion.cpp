@@ -54,10 +54,6 @@ const double trazos[30][4] = {
     {3015, 1575, 3515, 1575}, {3420, 1470, 3520, 1570}, {3420, 1660, 3520, 1560},
 };
 
-QString nombreDe(const char* arreglo, int i) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(arreglo)).arg(i);
-}
-
 const QString notaAdelante =
     QStringLiteral("NOTA: Hacer click en [Adelante], o click derecho sobre la pantalla.");
 
@@ -326,17 +322,13 @@ void EtapaOptimizacion::resaltarEtapa() {
 
 // ------------------------------------------------------ stage-order question
 
-bool EtapaOptimizacion::enVista() const {
-    return isVisible() && !(windowState() & Qt::WindowMinimized);
-}
-
 void EtapaOptimizacion::tickTimer() {
     if (estadoMarca != 7) {
         tareaAspectos();
         return;
     }
-    // The question waits until its own screen is the one in view.
-    if (!enVista())
+    // The question waits until its own screen is the one in view, with no box over it.
+    if (!puedePreguntar())
         return;
     estadoMarca = 0;  // ticks that come while its box is open do not ask again
     preguntarOrden();

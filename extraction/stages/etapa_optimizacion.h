@@ -53,7 +53,6 @@ private:
     // Timer ticks.
     void tickTimer();
     void preguntarOrden();
-    bool enVista() const;
 
     // The two questions.
     void juzgarFuncion(bool segundo);

@@ -13,10 +13,6 @@ namespace {
 
 const QString menu = QStringLiteral("FrmPrinc");
 
-QString indexado(const char* nombre, int i) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(nombre)).arg(i);
-}
-
 Etiqueta* etiqueta(Ventana* v, const QString& nombre, const Caja& c, double puntos,
                    const QColor& texto, bool negrita = false) {
     auto* e = new Etiqueta(v, nombre);
@@ -121,7 +117,7 @@ void frmDfPb1::crearControles() {
 void frmDfPb1::crearCuestionarios() {
     for (int i = 1; i <= 12; ++i) {
         const Rotulo& r = expresiones[i - 1];
-        auto* c = new Casilla(this, indexado("FV", i), QString::fromUtf8(r.texto));
+        auto* c = new Casilla(this, nombreDe("FV", i), QString::fromUtf8(r.texto));
         c->colocar(r.caja.izquierda, r.caja.arriba, r.caja.ancho, r.caja.alto);
         c->fuente(8.25);
         c->ponerOpaca(true);
@@ -130,7 +126,7 @@ void frmDfPb1::crearCuestionarios() {
     }
     for (int i = 1; i <= 4; ++i) {
         const Rotulo& r = ecuaciones[i - 1];
-        auto* c = new Casilla(this, indexado("chkRel", i), QString::fromUtf8(r.texto));
+        auto* c = new Casilla(this, nombreDe("chkRel", i), QString::fromUtf8(r.texto));
         c->colocar(r.caja.izquierda, r.caja.arriba, r.caja.ancho, r.caja.alto);
         c->fuente(9);
         c->ponerColorFondo(Qt::white);
@@ -143,7 +139,7 @@ void frmDfPb1::crearCuestionarios() {
     const QColor fondoSistema = QApplication::palette().color(QPalette::Base);
     for (int i = 1; i <= 5; ++i) {
         const Rotulo& r = encabezadosRel[i - 1];
-        Etiqueta* e = etiqueta(this, indexado("lblRel", i), r.caja, 9, QColor(128, 0, 128), true);
+        Etiqueta* e = etiqueta(this, nombreDe("lblRel", i), r.caja, 9, QColor(128, 0, 128), true);
         e->ponerTexto(QString::fromUtf8(r.texto));
         e->ponerColorFondo(fondoSistema);
         e->ponerOpaca(true);
@@ -152,7 +148,7 @@ void frmDfPb1::crearCuestionarios() {
     }
     for (int i = 1; i <= 5; ++i) {
         const Rotulo& r = parametros[i - 1];
-        Etiqueta* e = etiqueta(this, indexado("chkVar", i), r.caja, 9, QColor(0, 0, 192));
+        Etiqueta* e = etiqueta(this, nombreDe("chkVar", i), r.caja, 9, QColor(0, 0, 192));
         e->ponerTexto(QString::fromUtf8(r.texto));
         e->ponerAlineacion(Qt::AlignHCenter);
         e->ponerColorFondo(Qt::white);
@@ -170,7 +166,7 @@ void frmDfPb1::crearFigura() {
         const bool alimentacion =
             std::find(rotulosAlimentacion.begin(), rotulosAlimentacion.end(), k) !=
             rotulosAlimentacion.end();
-        filas.push_back({.nombre = indexado("lblFig1", k),
+        filas.push_back({.nombre = nombreDe("lblFig1", k),
                          .lugar = {r.caja.izquierda, r.caja.arriba, r.caja.ancho, r.caja.alto},
                          .texto = QString::fromUtf8(r.texto),
                          .puntos = caja ? 20.25 : 9,
@@ -185,7 +181,7 @@ void frmDfPb1::crearFigura() {
     std::vector<FilaLinea> lineas;
     for (int k = 0; k < 30; ++k) {
         const Trazo& t = trazos[k];
-        lineas.push_back({indexado("lnFig1", k), t.x1, t.y1, t.x2, t.y2, QColor(128, 0, 128)});
+        lineas.push_back({nombreDe("lnFig1", k), t.x1, t.y1, t.x2, t.y2, QColor(128, 0, 128)});
     }
     const auto hechas = crearLineas(this, lineas);
     std::copy(hechas.begin(), hechas.end(), lnFig1.begin());

@@ -78,9 +78,10 @@ TEST_F(Laterales, TextosDeLasDescripciones) {
         EXPECT_EQ(lbl->colorTexto(), QColor(128, 0, 0));
         EXPECT_EQ(lbl->colorFondo(), QColor(255, 255, 192));
         // the whole text stays in view, at the design size or as near it as fits
-        EXPECT_LE(lbl->heightForWidth(lbl->width()), lbl->height());
-        EXPECT_LE(lbl->font().pointSizeF(), c.puntos);
-        EXPECT_GE(lbl->font().pointSizeF(), c.puntos - 2);
+        EXPECT_EQ(lbl->font().pointSizeF(), c.puntos);
+        EXPECT_TRUE(lbl->trazado().entera);
+        EXPECT_TRUE(lbl->trazado().tinta.bottom() <= QRectF(lbl->contentsRect()).bottom());
+        EXPECT_GE(lbl->trazado().fuente.pointSizeF(), c.puntos - 2);
         EXPECT_TRUE(lbl->font().bold());
         EXPECT_EQ(lbl->geometry(), QRect(16, 16, 457, 297));  // 240, 240, 6855 x 4455 twips
         EXPECT_EQ(v->palette().color(QPalette::Window), QColor(128, 0, 0));
@@ -107,6 +108,9 @@ TEST_F(Laterales, VentanasFijasCentradasYQuietas) {
         EXPECT_EQ(v->size(), QSize(487, 328));
         EXPECT_EQ(v->minimumSize(), v->maximumSize());
         const Qt::WindowFlags f = v->windowFlags();
+        // A dialog: window managers that go by the window's kind rather
+        // than by the buttons it asks for show only its close button too.
+        EXPECT_EQ(f & Qt::WindowType_Mask, Qt::Dialog);
         EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint);
         EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
         EXPECT_TRUE(f & Qt::WindowCloseButtonHint);

@@ -2,6 +2,8 @@
 #include "prueba.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPointer>
 #include <QWindow>
 
@@ -123,6 +125,45 @@ TEST_F(RegistroDePantallas, LaVentanaLateralNoSeMaximiza) {
     registro->mostrar(QStringLiteral("frmLat"));
     EXPECT_TRUE(visible(ventana(QStringLiteral("frmLat"))));
     EXPECT_FALSE(maximizada(ventana(QStringLiteral("frmLat"))));
+    registro->cerrar(QStringLiteral("frmLat"));
+}
+
+// The student restores a maximised screen with the title bar's button: it
+// comes down inside the display, with room above it for its title bar,
+// rather than over the whole display with its title bar above the edge.
+TEST_F(RegistroDePantallas, RestauradaCabeEnLaPantallaConSuBarraAlAlcance) {
+    const QRect zona = QGuiApplication::primaryScreen()->availableGeometry();
+    registro->mostrar(QStringLiteral("frmA"));
+    ASSERT_TRUE(maximizada(a()));
+    a()->showNormal();
+    QApplication::processEvents();
+    EXPECT_FALSE(maximizada(a()));
+    EXPECT_TRUE(zona.contains(a()->frameGeometry()));
+    EXPECT_GE(a()->geometry().top() - zona.top(), 30);
+    EXPECT_GE(zona.bottom() - a()->frameGeometry().bottom(), 30);
+    EXPECT_GT(a()->width(), zona.width() / 2);
+    // Shown again later from hidden, it is maximised again and restores the same way.
+    registro->ocultar(QStringLiteral("frmA"));
+    registro->mostrar(QStringLiteral("frmA"));
+    EXPECT_TRUE(maximizada(a()));
+    a()->showNormal();
+    QApplication::processEvents();
+    EXPECT_TRUE(zona.contains(a()->frameGeometry()));
+    registro->ocultar(QStringLiteral("frmA"));
+}
+
+// A side window that the window manager let the student minimise comes back
+// when the menu shows it again.
+TEST_F(RegistroDePantallas, LaLateralMinimizadaVuelveAlMostrarla) {
+    registro->mostrar(QStringLiteral("frmLat"));
+    QWidget* lat = ventana(QStringLiteral("frmLat"));
+    lat->showMinimized();
+    ASSERT_TRUE(minimizada(lat));
+    registro->mostrar(QStringLiteral("frmLat"));
+    EXPECT_FALSE(minimizada(lat));
+    EXPECT_FALSE(maximizada(lat));
+    EXPECT_TRUE(visible(lat));
+    EXPECT_EQ(static_cast<Contadora*>(lat)->cargas, 1);
     registro->cerrar(QStringLiteral("frmLat"));
 }
 

@@ -21,14 +21,14 @@ namespace {
 class DialogosAlAzar : public Dialogos {
 public:
     explicit DialogosAlAzar(std::mt19937& azar) : azar_(azar) {}
-    bool preguntar(const QString& texto, const QString&) override {
+    bool hacerPregunta(const QString& texto, const QString&) override {
         ++preguntas;
         // Leaving the program ends the run; the driver starts a new one.
         if (texto == QStringLiteral("¿Desea salir del Programa?"))
             return uno(4) == 0;
         return uno(2) == 0;
     }
-    QString entrada(const QString&, const QString&, std::optional<QPointF>) override {
+    QString hacerEntrada(const QString&, const QString&, std::optional<QPointF>) override {
         ++entradas;
         static const QString textos[] = {
             QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral(" 2 "),

@@ -6,6 +6,9 @@
 #include "prueba.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -87,6 +90,40 @@ TEST_F(Arnes, LosCuadrosRealesSeContestan) {
     EXPECT_FALSE(plataforma::dialogos().preguntar(QStringLiteral("x"), QStringLiteral("SALIR")));
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_EQ(plataforma::dialogos().entrada(QStringLiteral("¿?"), QStringLiteral("Pregunta"), QPointF(4320, 4200)), QString());
+    plataforma::ponerDialogos(&dialogos);
+}
+
+// The real boxes speak Spanish with no translation loaded: "Sí" and "No",
+// "Aceptar" and "Cancelar".
+TEST_F(Arnes, LosCuadrosRealesTienenSusBotonesEnEspanol) {
+    plataforma::ponerDialogos(nullptr);
+    const auto textos = [](const QList<QAbstractButton*>& botones) {
+        QStringList t;
+        for (const QAbstractButton* b : botones)
+            t << QString(b->text()).remove(QChar('&'));
+        t.sort();
+        return t;
+    };
+    QStringList pregunta, entrada;
+    QTimer::singleShot(0, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        pregunta = textos(caja->buttons());
+        caja->button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(plataforma::dialogos().preguntar(QStringLiteral("¿Desea salir del Programa?"), QStringLiteral("SALIR")));
+    EXPECT_EQ(pregunta, QStringList({QStringLiteral("No"), QStringLiteral("Sí")}));
+    QTimer::singleShot(0, [&] {
+        QWidget* caja = QApplication::activeModalWidget();
+        ASSERT_NE(qobject_cast<QInputDialog*>(caja), nullptr);
+        auto* botones = caja->findChild<QDialogButtonBox*>();
+        ASSERT_NE(botones, nullptr);
+        entrada = textos(botones->buttons());
+        botones->button(QDialogButtonBox::Cancel)->click();
+    });
+    EXPECT_EQ(plataforma::dialogos().entrada(QStringLiteral("¿?"), QStringLiteral("Pregunta")), QString());
+    EXPECT_EQ(entrada, QStringList({QStringLiteral("Aceptar"), QStringLiteral("Cancelar")}));
+    EXPECT_FALSE(plataforma::dialogos().cajaAbierta());
     plataforma::ponerDialogos(&dialogos);
 }
 

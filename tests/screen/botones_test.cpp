@@ -2,8 +2,11 @@
 #include "botones.h"
 #include "prueba.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -75,3 +78,50 @@ TEST_F(Botones, CadaColorCambiaSoloLoSuyo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the style draws a check box's box or an option button's circle.
+QRect indicador(QAbstractButton* b) {
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = b->text();
+    const bool opcion = qobject_cast<QRadioButton*>(b) != nullptr;
+    return b->style()->subElementRect(opcion ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                                      &o, b);
+}
+
+}  // namespace
+
+// A check box's box and an option button's circle keep the style's size at
+// the standard font and grow with a larger one, as the text does on a large
+// display (9 points become 27 at 1920 x 1080 on the global analysis): the
+// box stands as tall as the caption's capitals.
+TEST_F(Botones, IndicadoresCrecenConSuLetra) {
+    Ventana v(QStringLiteral("frmPrueba"));
+    auto* casilla = new Casilla(&v, QStringLiteral("chkVer(1)"), QStringLiteral("x + y = 1"));
+    auto* opcion = new Opcion(&v, QStringLiteral("optFun(1)"), QStringLiteral("(1) P1[x(2)]=Max{Q[x(2)-x(1)]-L}"));
+    const int estandar = QApplication::style()->pixelMetric(QStyle::PM_IndicatorHeight);
+    const int estandarOpcion = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight);
+    for (Control* c : {static_cast<Control*>(casilla), static_cast<Control*>(opcion)})
+        c->colocar(0, 0, 9000, 1200);
+
+    casilla->fuente(QFontInfo(QApplication::font()).pointSizeF());
+    opcion->fuente(QFontInfo(QApplication::font()).pointSizeF());
+    EXPECT_EQ(indicador(casilla).height(), estandar);
+    EXPECT_EQ(indicador(opcion).height(), estandarOpcion);
+
+    for (double puntos : {20.25, 27.0}) {
+        SCOPED_TRACE(puntos);
+        casilla->ponerPuntos(puntos);
+        opcion->ponerPuntos(puntos);
+        const int mayusculas = QFontMetrics(casilla->font()).capHeight();
+        for (QAbstractButton* b : {static_cast<QAbstractButton*>(casilla), static_cast<QAbstractButton*>(opcion)}) {
+            const QRect r = indicador(b);
+            EXPECT_GE(r.height(), mayusculas);
+            EXPECT_EQ(r.width(), r.height());
+            EXPECT_LE(r.height(), QFontMetrics(b->font()).height() + 2);
+            EXPECT_TRUE(b->rect().contains(r));
+        }
+    }
+}

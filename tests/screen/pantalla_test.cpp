@@ -3,8 +3,12 @@
 #include "plataforma.h"
 #include "prueba.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -356,6 +360,80 @@ TEST_F(PantallaTest, PreguntaDeUnTemporizadorSeHaceUnaVez) {
     EXPECT_EQ(p->preguntasOrden, 2);
     EXPECT_EQ(p->estadoMarca, 0);
     dialogos.mientrasAbierta = nullptr;
+}
+
+// Nor over another box: while the leaving question is open the timer's
+// question waits, and comes at the first tick after it has closed.
+TEST_F(PantallaTest, PreguntaDeUnTemporizadorEsperaAOtraCaja) {
+    PantallaPrueba* p = abrir();
+    p->estadoMarca = 7;
+    dialogos.mientrasAbierta = [p] { disparar(p, QStringLiteral("tmrTimer"), 3); };
+    dialogos.no();
+    clic(p->cmdExit);
+    dialogos.mientrasAbierta = nullptr;
+    EXPECT_EQ(p->preguntasOrden, 0);
+    EXPECT_TRUE(dialogos.entradas.empty());
+    dialogos.escribir(QStringLiteral("3"));
+    disparar(p, QStringLiteral("tmrTimer"));
+    EXPECT_EQ(p->preguntasOrden, 1);
+    EXPECT_EQ(p->estadoMarca, 0);
+}
+
+// Pressed through assistive technology (as a screen reader presses), the
+// toolbar's buttons and a check box act as a click does; behind an open box
+// none of them acts, as no click reaches them then.
+TEST_F(PantallaTest, DetrasDeUnaCajaNingunControlActuaAunqueLoPulseLaAccesibilidad) {
+    PantallaPrueba* p = abrir();
+    adelante(p, 2);
+    const auto accion = [](QWidget* w) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        EXPECT_NE(a, nullptr);
+        return a;
+    };
+    const auto pulsar = [&](QWidget* w, const QString& que) {
+        accion(w)->actionInterface()->doAction(que);
+        // a press shows the button down for a moment, then clicks it
+        QElapsedTimer reloj;
+        reloj.start();
+        while (reloj.elapsed() < 150)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    const QString pulsa = QAccessibleActionInterface::pressAction();
+    const QString alterna = QAccessibleActionInterface::toggleAction();
+    // What assistive technology reads of them.
+    EXPECT_EQ(accion(p->cmdExit)->text(QAccessible::Name), QStringLiteral("Salir"));
+    EXPECT_EQ(accion(p->cmdExit)->role(), QAccessible::Button);
+    EXPECT_TRUE(accion(p->cmdExit)->actionInterface()->actionNames().contains(pulsa));
+    EXPECT_EQ(accion(p->chkVer)->role(), QAccessible::CheckBox);
+    EXPECT_EQ(accion(p->chkVer)->text(QAccessible::Name), QStringLiteral("x + y = 1"));
+    EXPECT_TRUE(accion(p->chkVer)->actionInterface()->actionNames().contains(alterna));
+
+    bool pulsados = false;
+    dialogos.mientrasAbierta = [&] {
+        if (std::exchange(pulsados, true))
+            return;  // a box that those presses opened after all
+        pulsar(p->cmdExit, pulsa);
+        pulsar(p->cmdAdel, pulsa);
+        pulsar(p->cmdatr, pulsa);
+        pulsar(p->chkVer, alterna);
+    };
+    dialogos.escribir(QStringLiteral("2"));
+    p->preguntarRespuesta(QStringLiteral("¿Cuántos grados de libertad hay para cada Etapa individual?"),
+                          QStringLiteral("Grados de Libertad"), 2);
+    dialogos.mientrasAbierta = nullptr;
+    EXPECT_TRUE(dialogos.preguntas.empty());
+    EXPECT_EQ(p->pagina, 2);
+    EXPECT_FALSE(p->chkVer->isChecked());
+    EXPECT_FALSE(p->cmdExit->isDown());
+
+    // With no box open the same presses act.
+    pulsar(p->chkVer, alterna);
+    EXPECT_TRUE(p->chkVer->isChecked());
+    pulsar(p->cmdAdel, pulsa);
+    EXPECT_EQ(p->pagina, 4);  // page 2 goes on to page 3 by itself
+    dialogos.no();
+    pulsar(p->cmdExit, pulsa);
+    EXPECT_EQ(dialogos.preguntas.size(), 1u);
 }
 
 TEST_F(PantallaTest, CapasDeControles) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-bool DialogosGuion::preguntar(const QString& texto, const QString& titulo) {
+bool DialogosGuion::hacerPregunta(const QString& texto, const QString& titulo) {
     preguntas.push_back({texto, titulo});
     if (mientrasAbierta)
         mientrasAbierta();
@@ -15,7 +15,7 @@ bool DialogosGuion::preguntar(const QString& texto, const QString& titulo) {
     return r;
 }
 
-QString DialogosGuion::entrada(const QString& texto, const QString& titulo,
+QString DialogosGuion::hacerEntrada(const QString& texto, const QString& titulo,
                                std::optional<QPointF> lugar) {
     entradas.push_back({texto, titulo, lugar});
     if (mientrasAbierta)

@@ -25,9 +25,6 @@ public:
     void escribir(const QString& t) { textos.push_back(t); }
     void cancelar() { textos.push_back(std::nullopt); }
 
-    bool preguntar(const QString& texto, const QString& titulo) override;
-    QString entrada(const QString& texto, const QString& titulo,
-                    std::optional<QPointF> lugar = std::nullopt) override;
     void beep() override { ++beeps; }
 
     // A box with nothing scripted for it is a test failure; such a box answers No / Cancel.
@@ -38,4 +35,9 @@ public:
     int beeps = 0;
     // Runs while a box is "open", before it answers (to fire timers meanwhile).
     std::function<void()> mientrasAbierta;
+
+protected:
+    bool hacerPregunta(const QString& texto, const QString& titulo) override;
+    QString hacerEntrada(const QString& texto, const QString& titulo,
+                         std::optional<QPointF> lugar) override;
 };

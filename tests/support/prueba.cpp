@@ -131,6 +131,27 @@ QStringList etiquetasSobre(const QWidget* ventana, QRect zona) {
     return sobre;
 }
 
+int esperarTextosEnteros(const QWidget* ventana, const QStringList& menores) {
+    int vistas = 0;
+    for (const Etiqueta* e : ventana->findChildren<Etiqueta*>()) {
+        if (!e->isVisible() || e->text().trimmed().isEmpty())
+            continue;
+        ++vistas;
+        SCOPED_TRACE(e->objectName().toStdString());
+        const Etiqueta::Trazado& t = e->trazado();
+        const QRectF caja(e->contentsRect());
+        EXPECT_TRUE(t.entera);
+        EXPECT_GE(t.tinta.top(), caja.top());
+        EXPECT_LE(t.tinta.bottom(), caja.bottom());
+        EXPECT_GE(t.tinta.left(), caja.left() - 1);
+        EXPECT_LE(t.tinta.right(), caja.right() + 1);
+        if (!menores.contains(e->objectName())) {
+            EXPECT_EQ(t.fuente, e->font());
+        }
+    }
+    return vistas;
+}
+
 bool minimizada(const QWidget* v) { return v && (v->windowState() & Qt::WindowMinimized); }
 bool maximizada(const QWidget* v) { return v && (v->windowState() & Qt::WindowMaximized); }
 

@@ -76,3 +76,7 @@ QString texto(const QWidget* w);  // a label's text as written, a button's capti
 bool visible(const QWidget* w);   // shown, with its window shown
 bool minimizada(const QWidget* ventana);
 bool maximizada(const QWidget* ventana);
+// Every visible label of the window with a text: its glyphs all inside the
+// label, in the label's own font unless its name is among `menores` (drawn a
+// little smaller to fit). Returns how many labels it looked at.
+int esperarTextosEnteros(const QWidget* ventana, const QStringList& menores = {});

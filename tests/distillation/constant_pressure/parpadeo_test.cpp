@@ -52,11 +52,16 @@ TEST_F(Parpadeo, ElPaso1EmpiezaAParpadearEnElPrimerTick) {
     disparar(w, "tmrTimer");
     EXPECT_EQ(w->estadoParpadeo, 2.5);
     EXPECT_TRUE(borde(w, cte(1)));
-    // The other timer runs the second half: the frames go.
+    // The other timer runs the second half: the frames go, the numbers stay where they stood.
+    std::vector<QPointF> donde;
+    for (int i = 1; i <= 4; ++i)
+        donde.push_back(static_cast<Etiqueta*>(en(w, cte(i)))->trazado().origen);
     disparar(w, "tmr3");
     EXPECT_EQ(w->estadoParpadeo, 2);
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= 4; ++i) {
         EXPECT_FALSE(borde(w, cte(i)));
+        EXPECT_EQ(static_cast<Etiqueta*>(en(w, cte(i)))->trazado().origen, donde[i - 1]) << i;
+    }
 }
 
 TEST_F(Parpadeo, UnaCeldaElegidaConservaSuColorMientrasLasOtrasParpadean) {

@@ -3,8 +3,10 @@
 // through Back, Exit and the alternatives window. Expected texts are the
 // stored optimum tables written out by hand in their display formats.
 #include "frm_opt.h"
+#include "plataforma.h"
 #include "prueba.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
 #include <array>
 
@@ -313,6 +315,46 @@ TEST_F(AnalisisGlobal, ResumenMinimizaYVuelveComoEstaba) {
     EXPECT_FALSE(minimizada(v));
     EXPECT_EQ(estado(), antes);
     EXPECT_TRUE(visible(w(QStringLiteral("shpMca"))));
+}
+
+// The fonts of this screen scale by the width ratio and its heights by the
+// height ratio: on a wide display a cell's line is taller than the cell. Every
+// text, the three right picks shown too, is whole on the displays of the
+// classroom; on the 4:3 ones every text keeps its font.
+TEST_F(AnalisisGlobal, TextosEnterosEnCadaDisplay) {
+    struct Caso {
+        int ancho, alto;
+        bool ancha;
+    };
+    for (const Caso d : {Caso{800, 600, false}, Caso{1024, 768, false}, Caso{1366, 768, true},
+                         Caso{1920, 1080, true}}) {
+        SCOPED_TRACE(testing::Message() << d.ancho << " x " << d.alto);
+        registro->ocultar(opt);
+        registro = std::make_unique<RegistroPantallas>([this] { ++terminaciones; });
+        plataforma::ponerRegistro(registro.get());
+        display(d.ancho * 15.0, d.alto * 15.0);
+        abrir();
+        for (int k : {4, 29, 39})
+            elegir(k);
+        // A 4:3 display keeps every font; on a wide one only the objective
+        // functions and the marks are drawn a little smaller.
+        const QStringList menores = d.ancha ? QStringList{QStringLiteral("lblExp(2)"), QStringLiteral("lblTrue"),
+                                                          QStringLiteral("lblFalse")}
+                                            : QStringList{};
+        const int vistas = esperarTextosEnteros(v, menores);
+        EXPECT_GT(vistas, 170);
+        // Every line of the objective functions, the global one last.
+        const Etiqueta* exp2 = static_cast<const Etiqueta*>(w(QStringLiteral("lblExp(2)")));
+        EXPECT_TRUE(exp2->trazado().entera);
+        EXPECT_TRUE(t(QStringLiteral("lblExp(2)")).endsWith(QStringLiteral("max{Q[x(F)-x(1)]-L[W(1)+W(2)+W(3)]}")));
+        // A data cell's line, taller than the cell on a wide display, is centred on it.
+        const Etiqueta* cel = static_cast<const Etiqueta*>(w(celda(0, 1)));
+        const qreal alto = QFontMetricsF(cel->trazado().fuente).height();
+        if (d.ancha) {
+            EXPECT_GT(alto, cel->contentsRect().height());
+            EXPECT_NEAR(cel->trazado().origen.y() + alto / 2, QRectF(cel->contentsRect()).center().y(), 1);
+        }
+    }
 }
 
 class AnalisisGlobalAncho : public AnalisisGlobal {

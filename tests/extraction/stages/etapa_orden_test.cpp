@@ -140,6 +140,34 @@ TEST_F(PruebaEtapas, PreguntaDeOrdenSoloConSuPantallaALaVista) {
     EXPECT_TRUE(seVe(w, "lblTrue"));
 }
 
+// Exit pressed before the stage-order question comes: the leaving question
+// stands alone, however often the panel timer ticks meanwhile. Answered No,
+// the stage-order question comes at the next tick after it has closed;
+// answered Yes, it is still to come when the student is back on the screen.
+TEST_F(PruebaEtapas, PreguntaDeOrdenEsperaALaPreguntaDeSalida) {
+    for (int n = 1; n <= 3; ++n)
+        for (bool sale : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "etapa " << n << (sale ? ", Yes" : ", No"));
+            nuevoRegistro();
+            dialogos.entradas.clear();
+            dialogos.preguntas.clear();
+            auto* w = abrir(n);
+            dialogos.mientrasAbierta = [w] { disparar(w, "tmrTimer", 3); };
+            sale ? dialogos.si() : dialogos.no();
+            clic(en(w, "cmdExit"));
+            dialogos.mientrasAbierta = nullptr;
+            ASSERT_EQ(dialogos.preguntas.size(), 1u);
+            EXPECT_TRUE(dialogos.entradas.empty());
+            EXPECT_EQ(w->estadoMarca, 7);
+            EXPECT_EQ(visible(w), !sale);
+            if (sale)
+                registro->mostrar(id(n));
+            responderOrden(w, QString::number(n));
+            EXPECT_EQ(dialogos.entradas.size(), 1u);
+            EXPECT_TRUE(seVe(w, "lblTrue"));
+        }
+}
+
 TEST_F(PruebaEtapas, AdelanteAutomaticoSoloDesdeLaPaginaDeLaPregunta) {
     // The student opened the objective-function question before the box came:
     // the answer to the stage-order question judges nothing.

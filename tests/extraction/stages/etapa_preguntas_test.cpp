@@ -230,3 +230,33 @@ TEST_F(PruebaPreguntas, LimitesBienAlPrimeroResaltaLaEtapa) {
     adelante(w);
     EXPECT_EQ(fondo(w, "lblFig1(11)"), blanco);
 }
+
+// After a right objective-function answer the explanation, its 70-character
+// banner and its closing note, and the notice line are whole on every
+// display, 800 x 600 included; so is every other text the student can see
+// (what lies under the toolbar frame aside).
+TEST_F(PruebaPreguntas, ExplicacionEnteraEnCadaDisplay) {
+    for (QSize px : {QSize(800, 600), QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)})
+        for (int n = 1; n <= 3; ++n)
+            for (bool segunda : {false, true}) {
+                SCOPED_TRACE(testing::Message() << px.width() << " x " << px.height() << ", etapa " << n
+                                                << (segunda ? ", second try" : ", first try"));
+                nuevoRegistro();
+                display(px.width() * 15.0, px.height() * 15.0);
+                EtapaOptimizacion* w = llevarA(n, segunda ? 2 : 1);
+                elegir(w, QStringLiteral("optFun(%1)").arg(funCorrecta[n - 1]));
+                adelante(w);
+                volverDeAlternativas(n);
+                ASSERT_TRUE(textoDe(w, "lblExp").startsWith(banner70));
+                ASSERT_TRUE(textoDe(w, "lblExp").endsWith(QStringLiteral("sobre la pantalla para continuar.")));
+                const QRect barra = en(w, "frmHerr")->geometry();
+                for (const Etiqueta* e : w->findChildren<Etiqueta*>()) {
+                    if (!e->isVisible() || e->text().isEmpty() || barra.contains(e->geometry()))
+                        continue;
+                    EXPECT_TRUE(e->trazado().entera) << e->objectName().toStdString();
+                }
+                const auto* exp = static_cast<const Etiqueta*>(en(w, "lblExp"));
+                EXPECT_TRUE(exp->trazado().entera);
+                EXPECT_LE(exp->trazado().tinta.bottom(), exp->contentsRect().bottom() + 1);
+            }
+}
