@@ -4,12 +4,15 @@
 // presses and mouse moves on the real controls, scripted answers to the boxes
 // and hand-fired timers. After each step `tras` checks the state of every
 // window of the program, how often each load ran and how many beeps sounded.
+#include "esperados.h"
 #include "prueba.h"
 
 #include <QAbstractButton>
+#include <QStringList>
 #include <map>
 #include <utility>
 
+class PantallaPrograma;
 class SolucionEtapa;
 
 class Camino : public PruebaVentanas {
@@ -69,6 +72,41 @@ protected:
     void filasOptimas();
     // On a graph of a solution screen: the point drawn highest.
     int puntoMasAlto(const char* id) const;
+
+    // ---- example 2 ------------------------------------------------------------
+    PantallaPrograma* programa(const char* id) const;
+    // From the statement on page 1, by right presses, and the formulation's two
+    // questions answered right: the constant-pressure screen's start screen.
+    void hastaElPrograma();
+    // frmPrDn2I on its start screen: "Problema Isobárico", then the pressure
+    // button of pressure 1..5 (6.8 .. 15 atm): step 1.
+    void abrirProblema(int presion);
+
+    // What a programme screen wants picked: the cells of the sub-optima of
+    // ABC .. BCDE and of the optimum, and the name cells of the optimal train.
+    struct Respuestas {
+        esperados::Celdas celdas;
+        std::array<int, 4> tren;
+    };
+    static Respuestas enPresion(int presion);  // frmPrDn2I at pressure 1..5
+    static Respuestas aPresionVariable();      // frmPrDnM2
+    // The step under way done right, or Forward on a step complete; with
+    // `botones` by [Sumar], [Ok] and Forward as the blinking shows them, else
+    // by right presses. Every window is checked after it.
+    void pasoBien(const char* id, const Respuestas& r, bool botones);
+    // The step under way done wrong at every try until the screen completes
+    // it (or, where it cannot, right at last), with its beeps counted.
+    void pasoMal(const char* id, const Respuestas& r);
+    // Steps taken so up to the end of the problem (page value 22); the page
+    // values the student stood on, in order.
+    std::vector<double> hastaElFinal(const char* id, const Respuestas& r, bool botones, bool bien = true);
+    // The page values of a whole problem, step 1 to its end.
+    static const std::vector<double>& paginasDeUnProblema();
+    // The train pictures in view on a programme screen, by name.
+    QStringList trenesEnVista(const char* id) const;
+    // The suboptimisation screen: level 1..4 picked right in full, or wrong in every column.
+    void nivelBien(int n);
+    void nivelMal(int n);
 
     static QString nombre(const char* arreglo, int i) {
         return QStringLiteral("%1(%2)").arg(QLatin1String(arreglo)).arg(i);

@@ -5,6 +5,7 @@
 // sub-optima and of the optimum, and the optimal train of each pressure.
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace esperados {
 
@@ -60,6 +61,11 @@ inline const int secuencias[5][16] = {
 // Cells of the sub-optima of ABC, BCD, CDE, ABCD, BCDE and of the optimum.
 struct Celdas {
     int abc, bcd, cde, abcd, bcde, optimo;
+    // The cell of a mixture's sub-optimum, 1 ABC .. 5 BCDE.
+    int mezcla(int m) const {
+        const int c[] = {0, abc, bcd, cde, abcd, bcde};
+        return m >= 1 && m <= 5 ? c[m] : 0;
+    }
 };
 inline const Celdas celdas[5] = {
     {1, 3, 6, 10, 12, 16}, {2, 3, 6, 7, 12, 16}, {2, 3, 6, 7, 12, 16}, {2, 4, 5, 10, 8, 14}, {2, 4, 6, 10, 12, 16},
@@ -76,6 +82,22 @@ inline const Tren trenes[5] = {
     {{18, 6, 4, 1}, {19, 6, 4, 1}, {14, 2, 0, 0}},
     {{20, 14, 6, 1}, {20, 13, 6, 1}, {16, 10, 2, 0}},
 };
+
+// The parts of sequence s (1..16), typed from the sequence table: the cost
+// cells in the order the steps list them, and the mixture (1 ABC .. 5 BCDE)
+// whose sub-optimum it contains, 0 for none. The same on both programme screens.
+struct Partes {
+    std::vector<int> costos;
+    int mezcla;
+};
+inline Partes partes(int s) {
+    static const Partes t[17] = {{},
+                                 {{2, 5}, 0},  {{1, 6}, 0},  {{3, 7}, 0},  {{2, 8}, 0},
+                                 {{4, 9}, 0},  {{3, 10}, 0}, {{1, 3, 12}, 0}, {{2, 4, 15}, 0},
+                                 {{11}, 2},    {{13}, 1},    {{14}, 3},    {{16}, 2},
+                                 {{1, 18}, 3}, {{4, 19}, 1}, {{17}, 5},    {{20}, 4}};
+    return s >= 1 && s <= 16 ? t[s] : Partes{};
+}
 
 // The pressure as the titles write it after "P = ".
 inline const char* const presiones[5] = {" 6.8", " 8", " 10", " 12", " 15"};

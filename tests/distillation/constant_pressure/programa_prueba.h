@@ -56,27 +56,10 @@ protected:
 
     // ---- A student who picks right ------------------------------------------------
 
-    // The parts of sequence s (1..16), typed from the sequence table: the cost
-    // cells in the order the steps list them, and the mixture (1 ABC .. 5 BCDE)
-    // whose sub-optimum it contains, 0 for none.
-    struct Partes {
-        std::vector<int> costos;
-        int mezcla;
-    };
-    static Partes partes(int s) {
-        static const Partes t[17] = {{},
-                                     {{2, 5}, 0},  {{1, 6}, 0},  {{3, 7}, 0},  {{2, 8}, 0},
-                                     {{4, 9}, 0},  {{3, 10}, 0}, {{1, 3, 12}, 0}, {{2, 4, 15}, 0},
-                                     {{11}, 2},    {{13}, 1},    {{14}, 3},    {{16}, 2},
-                                     {{1, 18}, 3}, {{4, 19}, 1}, {{17}, 5},    {{20}, 4}};
-        return t[s];
-    }
+    using Partes = esperados::Partes;
+    static Partes partes(int s) { return esperados::partes(s); }
     // The sequence cell of a mixture's sub-optimum (1 ABC .. 5 BCDE) at pressure 1..5.
-    static int celdaMezcla(int presion, int mezcla) {
-        const esperados::Celdas& c = esperados::celdas[presion - 1];
-        const int celdas[] = {0, c.abc, c.bcd, c.cde, c.abcd, c.bcde};
-        return celdas[mezcla];
-    }
+    static int celdaMezcla(int presion, int mezcla) { return esperados::celdas[presion - 1].mezcla(mezcla); }
     void derecho(QWidget* w, const QString& donde = QStringLiteral("lblPrueba")) {
         presionar(en(w, donde), Qt::RightButton);
     }
