@@ -1,7 +1,7 @@
 // What the screens cost: the start-up against a floor of plain labels, the
 // load of each screen of both examples and of each pressure of example 2, the
 // idle cost of their timers, and the peak memory of the program. Runs
-// offscreen on a display of 1920 x 1080 unless QT_QPA_PLATFORM names a platform.
+// offscreen on a display of 1920 x 1080 unless QT_QPA_PLATFORM names another platform.
 
 #include "entorno.h"
 #include "frm_pr_dn2i.h"
@@ -178,11 +178,13 @@ void BM_ArranqueFrentePiso(benchmark::State& state) {
 // ---- Load of one screen ------------------------------------------------------------
 
 // Creation, layout scaling and first page of one screen, hidden, in a program
-// that has started; whatever else the load creates is closed again after it.
+// that has started (the time measured), then its first paint when it comes into
+// view (counted apart); whatever else the load creates is closed again after it.
 void cargaDe(benchmark::State& state, const QString& id) {
     auto r = nuevoRegistro(true);
     asentar();
     int controles = 0;
+    std::vector<double> pintar;
     for (auto _ : state) {
         state.PauseTiming();
         if (r->existe(id))
@@ -195,12 +197,19 @@ void cargaDe(benchmark::State& state, const QString& id) {
 
         state.PauseTiming();
         controles = contarControles(*r, {id});
+        QElapsedTimer reloj;
+        reloj.start();
+        r->mostrar(id);
+        asentar();
+        pintar.push_back(milisegundos(reloj));
+        r->hacerInvisible(id);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (!antes.contains(w) && w->objectName() != id && r->ventana(w->objectName()) == w)
                 r->cerrar(w->objectName());
         state.ResumeTiming();
     }
     state.counters["controles"] = controles;
+    state.counters["pintar_ms"] = mediana(pintar);
     descartar(r);
 }
 
@@ -354,17 +363,19 @@ public:
                 std::printf("  %s: %.3f %% of one core, %.1f ticks/s, %.2f paints/s, %.2f allocations/tick\n",
                             nombre, mediana(nombre, "cpu_%"), mediana(nombre, "ticks/s"),
                             mediana(nombre, "pintados/s"), mediana(nombre, "asign/tick"));
-        for (const char* grupo : {"BM_Carga/", "BM_Presion/"}) {
+        // A screen's load and a pressure's press, each with the paint that follows.
+        for (const auto& [grupo, antesDePintar] :
+             {std::pair{"BM_Carga/", "ms"}, std::pair{"BM_Presion/", "pulsar_ms"}}) {
             std::string linea;
             for (const auto& [nombre, v] : valores_)
                 if (nombre.rfind(grupo, 0) == 0) {
                     char cifra[96];
-                    std::snprintf(cifra, sizeof cifra, "%s %.2f", nombre.substr(std::strlen(grupo)).c_str(),
-                                  mediana(nombre, "ms"));
+                    std::snprintf(cifra, sizeof cifra, "%s %.2f + %.2f", nombre.substr(std::strlen(grupo)).c_str(),
+                                  mediana(nombre, antesDePintar), mediana(nombre, "pintar_ms"));
                     linea += (linea.empty() ? "" : ", ") + std::string(cifra);
                 }
             if (!linea.empty())
-                std::printf("  %s (ms): %s\n", grupo, linea.c_str());
+                std::printf("  %s (ms, then the paint): %s\n", grupo, linea.c_str());
         }
         if (valores_.count("BM_MemoriaPico"))
             std::printf("  peak resident memory %.1f MiB (%.1f MiB before any window)\n",

@@ -25,7 +25,8 @@ QString DialogosNo::hacerEntrada(const QString&, const QString&, std::optional<Q
 }
 
 void elegirPlataforma() {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    const QByteArray pedida = qgetenv("QT_QPA_PLATFORM");
+    if (!pedida.isEmpty() && pedida != "offscreen")
         return;
     static QTemporaryFile config(QDir::tempPath() + QStringLiteral("/zanvel_offscreen_XXXXXX.json"));
     if (config.open()) {

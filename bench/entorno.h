@@ -26,7 +26,7 @@ protected:
 // offscreen, the platform's screen has its size.
 inline constexpr int anchoDisplay = 1920, altoDisplay = 1080;
 // Before the application exists: the offscreen platform with a screen of the
-// display's size, unless QT_QPA_PLATFORM names a platform.
+// display's size, unless QT_QPA_PLATFORM names another platform.
 void elegirPlataforma();
 // Installs the display and the dialogs above; call once, after the application exists.
 void prepararPlataforma();
