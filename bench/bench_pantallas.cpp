@@ -1,6 +1,7 @@
 // What the screens cost: the start-up against a floor of plain labels, the
-// load of each example-1 screen, the idle cost of their timers, and the peak
-// memory of the program. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+// load of each screen of both examples and of each pressure of example 2, the
+// idle cost of their timers, and the peak memory of the program. Runs
+// offscreen on a display of 1920 x 1080 unless QT_QPA_PLATFORM names another platform.
 
 #include "entorno.h"
 #include "frm_pr_dn2i.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,9 +30,10 @@ const QStringList ventanasArranque = {menu, QStringLiteral("frmDfPb1"), QStringL
 // What one look at the program, before the benchmarks, found.
 struct Sondeo {
     int controlesArranque = 0;
-    QStringList pantallas;  // the example-1 screens this build holds
+    QStringList pantallas;  // the screens of both examples this build holds
     double arranqueFrioMs = 0;
     double megasAlEmpezar = 0;
+    QSize pantallaPlataforma;
 };
 Sondeo sondeo;
 
@@ -42,7 +45,8 @@ void sondear() {
     asentar();
     sondeo.arranqueFrioMs = double(reloj.nsecsElapsed()) / 1e6;
     sondeo.controlesArranque = contarControles(*r, ventanasArranque);
-    sondeo.pantallas = pantallasDisponibles(*r);
+    sondeo.pantallas = pantallasDisponibles(*r, pantallasEjemplo1() + pantallasEjemplo2());
+    sondeo.pantallaPlataforma = QGuiApplication::primaryScreen()->geometry().size();
     descartar(r);
 }
 
@@ -174,11 +178,13 @@ void BM_ArranqueFrentePiso(benchmark::State& state) {
 // ---- Load of one screen ------------------------------------------------------------
 
 // Creation, layout scaling and first page of one screen, hidden, in a program
-// that has started; whatever else the load creates is closed again after it.
+// that has started (the time measured), then its first paint when it comes into
+// view (counted apart); whatever else the load creates is closed again after it.
 void cargaDe(benchmark::State& state, const QString& id) {
     auto r = nuevoRegistro(true);
     asentar();
     int controles = 0;
+    std::vector<double> pintar;
     for (auto _ : state) {
         state.PauseTiming();
         if (r->existe(id))
@@ -191,12 +197,48 @@ void cargaDe(benchmark::State& state, const QString& id) {
 
         state.PauseTiming();
         controles = contarControles(*r, {id});
+        QElapsedTimer reloj;
+        reloj.start();
+        r->mostrar(id);
+        asentar();
+        pintar.push_back(milisegundos(reloj));
+        r->hacerInvisible(id);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (!antes.contains(w) && w->objectName() != id && r->ventana(w->objectName()) == w)
                 r->cerrar(w->objectName());
         state.ResumeTiming();
     }
     state.counters["controles"] = controles;
+    state.counters["pintar_ms"] = mediana(pintar);
+    descartar(r);
+}
+
+// ---- A pressure ---------------------------------------------------------------------
+
+// A pressure button pressed on the constant-pressure screen in view: the
+// pressure's costs into the cells, the programme over them and step 1, then
+// the paint that follows. The start screen is set up again, untimed, before each.
+void presionDe(benchmark::State& state, int k) {
+    auto r = nuevoRegistro(true);
+    r->mostrar(QStringLiteral("frmPrDn2I"));
+    asentar();
+    auto* w = static_cast<frmPrDn2I*>(r->ventana(QStringLiteral("frmPrDn2I")));
+    std::vector<double> pulsar, pintar;
+    for (auto _ : state) {
+        w->Forma1();
+        w->cmdIso->click();
+        asentar();
+        QElapsedTimer reloj;
+        reloj.start();
+        w->cmdPresiones[k]->click();
+        pulsar.push_back(milisegundos(reloj));
+        reloj.start();
+        asentar();
+        pintar.push_back(milisegundos(reloj));
+        state.SetIterationTime((pulsar.back() + pintar.back()) / 1e3);
+    }
+    state.counters["pulsar_ms"] = mediana(pulsar);
+    state.counters["pintar_ms"] = mediana(pintar);
     descartar(r);
 }
 
@@ -211,9 +253,9 @@ void ponerPrograma(RegistroPantallas& r) {
     w->presionElegida(1);
 }
 
-// Every example-1 screen created, with the menu in view (hidden screens), or
-// every one of them in view at once; or the programme screen of example 2 in
-// view on its own (with the screens of the start-up, hidden);
+// Every screen of both examples created, with the menu in view (hidden
+// screens), or every one of them in view at once; or the programme screen of
+// example 2 in view on its own (with the screens of the start-up, hidden);
 // the real timers tick while the event loop runs. After a settling time (the
 // stage-order questions, answered No, and their marks and notices), process
 // CPU time per second of wall time.
@@ -260,8 +302,9 @@ void BM_Reposo(benchmark::State& state, int cual) {
 
 // ---- Memory ------------------------------------------------------------------------
 
-// The peak resident memory after the whole road: start-up, then every
-// example-1 screen shown and painted in turn.
+// The peak resident memory after both examples walked: start-up, then every
+// screen shown and painted in turn, the constant-pressure screen once at each
+// pressure.
 void BM_MemoriaPico(benchmark::State& state) {
     for (auto _ : state) {
         auto r = nuevoRegistro(true);
@@ -269,6 +312,13 @@ void BM_MemoriaPico(benchmark::State& state) {
         for (const QString& id : sondeo.pantallas) {
             r->mostrar(id);
             asentar();
+            if (auto* w = qobject_cast<frmPrDn2I*>(r->ventana(id)))
+                for (int k = 1; k <= 5; ++k) {
+                    w->Forma1();
+                    w->cmdIso->click();
+                    w->cmdPresiones[k]->click();
+                    asentar();
+                }
             r->hacerInvisible(id);
         }
         state.counters["pico_MiB"] = megasPico();
@@ -313,12 +363,27 @@ public:
                 std::printf("  %s: %.3f %% of one core, %.1f ticks/s, %.2f paints/s, %.2f allocations/tick\n",
                             nombre, mediana(nombre, "cpu_%"), mediana(nombre, "ticks/s"),
                             mediana(nombre, "pintados/s"), mediana(nombre, "asign/tick"));
+        // A screen's load and a pressure's press, each with the paint that follows.
+        for (const auto& [grupo, antesDePintar] :
+             {std::pair{"BM_Carga/", "ms"}, std::pair{"BM_Presion/", "pulsar_ms"}}) {
+            std::string linea;
+            for (const auto& [nombre, v] : valores_)
+                if (nombre.rfind(grupo, 0) == 0) {
+                    char cifra[96];
+                    std::snprintf(cifra, sizeof cifra, "%s %.2f + %.2f", nombre.substr(std::strlen(grupo)).c_str(),
+                                  mediana(nombre, antesDePintar), mediana(nombre, "pintar_ms"));
+                    linea += (linea.empty() ? "" : ", ") + std::string(cifra);
+                }
+            if (!linea.empty())
+                std::printf("  %s (ms, then the paint): %s\n", grupo, linea.c_str());
+        }
         if (valores_.count("BM_MemoriaPico"))
             std::printf("  peak resident memory %.1f MiB (%.1f MiB before any window)\n",
                         mediana("BM_MemoriaPico", "pico_MiB"), sondeo.megasAlEmpezar);
         std::printf("  first start-up in the process (cold, once): %.2f ms\n", sondeo.arranqueFrioMs);
-        std::printf("  example-1 screens in this build: %s\n",
-                    qPrintable(sondeo.pantallas.join(QStringLiteral(", "))));
+        std::printf("  screens in this build: %s\n", qPrintable(sondeo.pantallas.join(QStringLiteral(", "))));
+        std::printf("  display %d x %d; the platform's screen %d x %d\n", anchoDisplay, altoDisplay,
+                    sondeo.pantallaPlataforma.width(), sondeo.pantallaPlataforma.height());
     }
 
 private:
@@ -350,6 +415,12 @@ void registrarBenchmarks() {
         benchmark::RegisterBenchmark(("BM_Carga/" + id.toStdString()).c_str(),
                                      [id](benchmark::State& s) { cargaDe(s, id); })
             ->Unit(benchmark::kMillisecond);
+    const char* presiones[] = {"", "6.8_atm", "8.0_atm", "10.0_atm", "12.0_atm", "15.0_atm"};
+    for (int k = 1; k <= 5; ++k)
+        benchmark::RegisterBenchmark((std::string("BM_Presion/") + presiones[k]).c_str(),
+                                     [k](benchmark::State& s) { presionDe(s, k); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     const char* reposos[] = {"BM_Reposo/ocultas", "BM_Reposo/en_vista", "BM_Reposo/programa"};
     for (int cual = 0; cual < 3; ++cual)
         benchmark::RegisterBenchmark(reposos[cual], [cual](benchmark::State& s) { BM_Reposo(s, cual); })
@@ -372,8 +443,7 @@ void filtrarMensajes(QtMsgType tipo, const QMessageLogContext& contexto, const Q
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    elegirPlataforma();
     QApplication app(argc, argv);
     anterior = qInstallMessageHandler(filtrarMensajes);
     QApplication::setStyle(QStringLiteral("Fusion"));

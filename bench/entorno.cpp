@@ -6,6 +6,8 @@
 #include "plataforma.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryFile>
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
@@ -22,8 +24,26 @@ QString DialogosNo::hacerEntrada(const QString&, const QString&, std::optional<Q
     return {};
 }
 
+void elegirPlataforma() {
+    const QByteArray pedida = qgetenv("QT_QPA_PLATFORM");
+    if (!pedida.isEmpty() && pedida != "offscreen")
+        return;
+    static QTemporaryFile config(QDir::tempPath() + QStringLiteral("/zanvel_offscreen_XXXXXX.json"));
+    if (config.open()) {
+        config.write(QStringLiteral("{\"screens\": [{\"name\": \"display\", \"x\": 0, \"y\": 0, "
+                                    "\"width\": %1, \"height\": %2}]}")
+                         .arg(anchoDisplay)
+                         .arg(altoDisplay)
+                         .toUtf8());
+        config.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
+
 void prepararPlataforma() {
-    static MonitorFijo display(QSizeF(1024 * 15, 768 * 15));
+    static MonitorFijo display(QSizeF(anchoDisplay * 15, altoDisplay * 15));
     static DialogosNo dialogos;
     plataforma::ponerDisplay(&display);
     plataforma::ponerDialogos(&dialogos);
@@ -65,9 +85,17 @@ const QStringList& pantallasEjemplo1() {
     return nombres;
 }
 
-QStringList pantallasDisponibles(RegistroPantallas& registro) {
+const QStringList& pantallasEjemplo2() {
+    static const QStringList nombres = {
+        QStringLiteral("frmDfPb2"),  QStringLiteral("frmPlant2"), QStringLiteral("frmPrDn2I"),
+        QStringLiteral("frmTotal"),  QStringLiteral("frmPrDnM1"), QStringLiteral("frmPrDnM2"),
+    };
+    return nombres;
+}
+
+QStringList pantallasDisponibles(RegistroPantallas& registro, const QStringList& pantallas) {
     QStringList r;
-    for (const QString& id : pantallasEjemplo1()) {
+    for (const QString& id : pantallas) {
         registro.hacerInvisible(id);  // creates it, hidden, when the registry can
         if (registro.existe(id))
             r << id;

@@ -22,8 +22,13 @@ protected:
     QString hacerEntrada(const QString&, const QString&, std::optional<QPointF>) override;
 };
 
-// Installs the display (1024 x 768 pixels) and the dialogs above; call once,
-// after the application exists.
+// The display every measure runs at, in pixels: the screens scale to it and,
+// offscreen, the platform's screen has its size.
+inline constexpr int anchoDisplay = 1920, altoDisplay = 1080;
+// Before the application exists: the offscreen platform with a screen of the
+// display's size, unless QT_QPA_PLATFORM names another platform.
+void elegirPlataforma();
+// Installs the display and the dialogs above; call once, after the application exists.
 void prepararPlataforma();
 
 // A registry holding every screen of the program, installed as the program's;
@@ -36,10 +41,11 @@ void asentar();
 // Runs the event loop for `ms` milliseconds of wall time.
 void correrBucle(int ms);
 
-// The screens of example 1, in the order the student meets them. The registry
-// holds only those that are built so far.
+// The screens of each example, in the order the student meets them.
 const QStringList& pantallasEjemplo1();
-QStringList pantallasDisponibles(RegistroPantallas& registro);
+const QStringList& pantallasEjemplo2();
+// Those of `pantallas` that the registry holds, each created hidden.
+QStringList pantallasDisponibles(RegistroPantallas& registro, const QStringList& pantallas);
 
 // Controls (widgets) inside the windows named.
 int contarControles(const RegistroPantallas& registro, const QStringList& ventanas);

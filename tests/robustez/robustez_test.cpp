@@ -2,8 +2,9 @@
 // clicks, right presses and mouse moves on visible controls and on the
 // background, timer ticks, and random answers to every question and input box.
 // After every action the program must still show a window, and no screen may
-// be on view twice. ZANVEL_SEMILLA and ZANVEL_EVENTOS choose the seed and the
-// number of actions; a failure prints the seed and the step to replay it.
+// be on view twice; a run of 20 000 actions must bring every window of both
+// examples into view. ZANVEL_SEMILLA and ZANVEL_EVENTOS choose the seed and
+// the number of actions; a failure prints the seed and the step to replay it.
 #include "pantallas.h"
 #include "plataforma.h"
 #include "prueba.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <algorithm>
+#include <map>
 #include <random>
 
 namespace {
@@ -66,6 +68,68 @@ std::vector<QWidget*> ventanasVisibles() {
     return r;
 }
 
+// The student's hand: which control of a window the next click goes to.
+class Mano {
+public:
+    explicit Mano(std::mt19937& azar) : azar_(azar) {}
+
+    // The cells of example 2 (the programme tables and the pressure grid) are
+    // favoured, so that a run works its problems through to their end.
+    QWidget* control(QWidget* ventana) {
+        std::vector<QWidget*> celdas, otros;
+        for (QWidget* c : ventana->findChildren<QWidget*>())
+            if (c->isVisible() && c->isEnabled() && (qobject_cast<QAbstractButton*>(c) || qobject_cast<QLabel*>(c)))
+                (esCelda(c) ? celdas : otros).push_back(c);
+        if (!celdas.empty() && (otros.empty() || uno(20) != 0))
+            return celdas[uno(celdas.size())];
+        return menosPulsado(ventana, otros);
+    }
+    // The toolbar: Forward; on a window without one, one of its buttons.
+    QWidget* barra(QWidget* ventana) {
+        QWidget* adelante = ventana->findChild<QWidget*>(QStringLiteral("cmdAdel"));
+        if (adelante && adelante->isVisible() && adelante->isEnabled())
+            return adelante;
+        std::vector<QWidget*> botones;
+        for (QAbstractButton* b : ventana->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->isEnabled())
+                botones.push_back(b);
+        return menosPulsado(ventana, botones);
+    }
+
+private:
+    static bool esCelda(const QWidget* c) {
+        const QString n = c->objectName();
+        for (const char* prefijo : {"lblCte(", "lblSec(", "lblISep(", "lblICCol_"})
+            if (n.startsWith(QLatin1String(prefijo)))
+                return true;
+        return false;
+    }
+    // Among the other controls, those pressed least so far are favoured, so
+    // that a run tries each way on (a button that has just come into view, say)
+    // rather than the same few again and again.
+    QWidget* menosPulsado(const QWidget* ventana, const std::vector<QWidget*>& candidatos) {
+        if (candidatos.empty())
+            return nullptr;
+        std::vector<int> pesos;
+        int total = 0;
+        for (const QWidget* c : candidatos)
+            total += pesos.emplace_back(std::max(1, 1000 / (1 + pulsados_[clave(ventana, c)])));
+        int x = uno(total);
+        std::size_t i = 0;
+        while (x >= pesos[i])
+            x -= pesos[i++];
+        ++pulsados_[clave(ventana, candidatos[i])];
+        return candidatos[i];
+    }
+    static QString clave(const QWidget* ventana, const QWidget* c) {
+        return ventana->objectName() + QLatin1Char('/') + c->objectName();
+    }
+    int uno(int n) { return std::uniform_int_distribution<int>(0, n - 1)(azar_); }
+
+    std::mt19937& azar_;
+    std::map<QString, int> pulsados_;
+};
+
 class Robustez : public PruebaVentanas {};
 
 TEST_F(Robustez, NingunaSecuenciaDeAccionesRompeElPrograma) {
@@ -76,6 +140,7 @@ TEST_F(Robustez, NingunaSecuenciaDeAccionesRompeElPrograma) {
     std::mt19937 azar(semilla);
     auto uno = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(azar); };
     DialogosAlAzar alAzar(azar);
+    Mano mano(azar);
     plataforma::ponerDialogos(&alAzar);
 
     auto arrancar = [&] {
@@ -92,32 +157,19 @@ TEST_F(Robustez, NingunaSecuenciaDeAccionesRompeElPrograma) {
         const auto ventanas = ventanasVisibles();
         ASSERT_FALSE(ventanas.empty()) << "no window on view";
         QWidget* v = ventanas[uno(ventanas.size())];
-        // The toolbar is favoured a little over the other controls (Forward,
-        // or where there is none Back or Exit), so that the run walks the
-        // whole of each example rather than staying on one screen of many labels.
+        // Of twenty actions: 2 the toolbar, 11 a left click on a control, 4 a
+        // press somewhere on the window, 1 a mouse move, 2 a timer's tick.
         const int accion = uno(20);
-        auto boton = [&](const char* nombre) -> QWidget* {
-            QWidget* b = v->findChild<QWidget*>(QString::fromLatin1(nombre));
-            return b && b->isVisible() && b->isEnabled() ? b : nullptr;
-        };
-        QWidget* barra = boton("cmdAdel");
-        if (!barra)  // a screen without Forward: its Back or its Exit
-            barra = boton(uno(2) ? "cmdatr" : "cmdExit");
-        if (accion < 2 && barra) {
-            clic(barra);
-        } else if (accion < 10) {
-            // a left click on a visible, enabled control of that window
-            std::vector<QWidget*> controles;
-            for (QWidget* c : v->findChildren<QWidget*>())
-                if (c->isVisible() && c->isEnabled() &&
-                    (qobject_cast<QAbstractButton*>(c) || qobject_cast<QLabel*>(c)))
-                    controles.push_back(c);
-            if (!controles.empty())
-                clic(controles[uno(controles.size())]);
-        } else if (accion < 14) {
+        if (accion < 2) {
+            if (QWidget* b = mano.barra(v))
+                clic(b);
+        } else if (accion < 13) {
+            if (QWidget* c = mano.control(v))
+                clic(c);
+        } else if (accion < 17) {
             presionarEn(v, QPoint(uno(std::max(1, v->width())), uno(std::max(1, v->height()))),
                         uno(3) ? Qt::RightButton : Qt::LeftButton);
-        } else if (accion < 16) {
+        } else if (accion < 18) {
             QWidget* c = v->childAt(uno(std::max(1, v->width())), uno(std::max(1, v->height())));
             if (c)
                 moverSobre(c, c->rect().center());
@@ -153,12 +205,13 @@ TEST_F(Robustez, NingunaSecuenciaDeAccionesRompeElPrograma) {
         for (QWidget* w : ahora)
             vistas.insert(w->objectName());
     }
-    // A full run reaches every window of example 1, up to the alternatives of
-    // the whole train, and example 2 up to its programme screen.
+    // A full run reaches every window of both examples: example 1 up to the
+    // alternatives of the whole train, example 2 up to the summary of the
+    // constant-pressure problems and the variable-pressure programme.
     if (eventos >= 20000) {
         for (const char* id : {"frmDfPb1", "frmEtapa1", "frmRes_1", "frmEt1B", "frmEtapa2", "frmRes_2",
                                "frmEt2B", "frmEtapa3", "frmRes_3", "frmEt3B", "FrmOpt", "frmResGlo",
-                               "frmDfPb2", "frmPlant2", "frmPrDn2I"})
+                               "frmDfPb2", "frmPlant2", "frmPrDn2I", "frmTotal", "frmPrDnM1", "frmPrDnM2"})
             EXPECT_TRUE(vistas.contains(QString::fromLatin1(id))) << "never in view: " << id;
     }
     registro.reset();
