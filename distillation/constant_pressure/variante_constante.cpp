@@ -190,9 +190,6 @@ programa::Variante crear() {
     d.puntosExp = 8.25;
     d.marcas = marcas::PrDn2I;
     d.aviso = avisos::PrDn;
-    d.objetivos = {{{0, 600, 2295, 285}, {1320, 600, 3525, 285}, {3720, 600, 3555, 285}, {5880, 600, 3570, 285}}};
-    for (int k = 1; k <= 4; ++k)
-        d.imagenesObjetivo[k - 1] = QStringLiteral(":/imagenes/objetivo_%1.svg").arg(k);
     d.imagenesTren = imagenesTren();
     d.trenes = trenes();
 

@@ -112,8 +112,12 @@ struct Diseno {
     DisenoMarcas marcas;
     DisenoAviso aviso;
 
-    std::array<QRectF, 4> objetivos;  // `imgObj(1..4)`, drawn at their own size
-    std::array<QString, 4> imagenesObjetivo;
+    // `imgObj(1..4)`, drawn at their own size: the same strips on both screens.
+    std::array<QRectF, 4> objetivos{{{0, 600, 2295, 285}, {1320, 600, 3525, 285}, {3720, 600, 3555, 285},
+                                     {5880, 600, 3570, 285}}};
+    std::array<QString, 4> imagenesObjetivo{
+        QStringLiteral(":/imagenes/objetivo_1.svg"), QStringLiteral(":/imagenes/objetivo_2.svg"),
+        QStringLiteral(":/imagenes/objetivo_3.svg"), QStringLiteral(":/imagenes/objetivo_4.svg")};
     std::vector<ImagenTren> imagenesTren;
     std::vector<TrenPresion> trenes;
 };
