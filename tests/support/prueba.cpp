@@ -19,6 +19,22 @@ void PruebaVentanas::SetUp() {
     plataforma::ponerRegistro(registro.get());
 }
 
+void PruebaVentanas::nuevoRegistro() {
+    registro = std::make_unique<RegistroPantallas>([this] { ++terminaciones; });
+    plataforma::ponerRegistro(registro.get());
+    registrar();
+}
+
+QWidget* PruebaVentanas::en(const QWidget* w, const QString& nombre) {
+    QWidget* c = buscar(w, nombre);
+    EXPECT_NE(c, nullptr) << nombre.toStdString();
+    return c;
+}
+
+QString PruebaVentanas::textoDe(const QWidget* w, const QString& nombre) { return texto(en(w, nombre)); }
+
+bool PruebaVentanas::seVe(const QWidget* w, const QString& nombre) { return visible(en(w, nombre)); }
+
 void PruebaVentanas::TearDown() {
     registro.reset();
     plataforma::ponerRegistro(nullptr);
@@ -42,6 +58,20 @@ QWidget* buscar(const QWidget* ventana, const QString& nombre) {
 Control* controlDe(const QWidget* v, const QString& nombre) {
     auto* vent = qobject_cast<const Ventana*>(v);
     return vent ? vent->control(nombre) : nullptr;
+}
+
+void comprobarMedida(const QWidget* ventana, const Medida& m, double rx, double ry) {
+    SCOPED_TRACE(m.nombre);
+    Control* c = controlDe(ventana, QLatin1String(m.nombre));
+    ASSERT_TRUE(c);
+    EXPECT_DOUBLE_EQ(c->izquierda(), m.izquierda * rx);
+    EXPECT_DOUBLE_EQ(c->arriba(), m.arriba * ry);
+    EXPECT_DOUBLE_EQ(c->ancho(), m.ancho * rx);
+    EXPECT_DOUBLE_EQ(c->alto(), m.alto * ry);
+    if (m.puntos > 0) {
+        ASSERT_TRUE(c->puntos());
+        EXPECT_DOUBLE_EQ(*c->puntos(), m.puntos * ry);
+    }
 }
 
 Temporizador* temporizador(const QWidget* ventana, const QString& nombre) {

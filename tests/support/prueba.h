@@ -24,6 +24,17 @@ protected:
     // The display the screens scale to, in twips (9600 x 7200 unless changed).
     void display(double ancho, double alto) { display_.cambiar({ancho, alto}); }
 
+    // The screens a fixture's tests use, entered in the registry.
+    virtual void registrar() {}
+    // A fresh registry with the fixture's screens: each created anew at its next use.
+    void nuevoRegistro();
+
+    // A named control of a window, failing the test when there is none; its
+    // text, and whether it is in view.
+    static QWidget* en(const QWidget* w, const QString& nombre);
+    static QString textoDe(const QWidget* w, const QString& nombre);
+    static bool seVe(const QWidget* w, const QString& nombre);
+
     DialogosGuion dialogos;
     std::unique_ptr<RegistroPantallas> registro;
     int terminaciones = 0;  // how often the program was told to end
@@ -38,6 +49,16 @@ QWidget* buscar(const QWidget* ventana, const QString& nombre);
 Control* controlDe(const QWidget* ventana, const QString& nombre);
 Temporizador* temporizador(const QWidget* ventana, const QString& nombre);
 void disparar(const QWidget* ventana, const QString& timer, int veces = 1);
+
+// A control's design place and font size, in twips and points.
+struct Medida {
+    const char* nombre;
+    double izquierda, arriba, ancho, alto;
+    double puntos;  // 0: none, or not compared
+};
+// Checks the control named in `m` against its design measures scaled by `rx`
+// across and `ry` down (its font by `ry`).
+void comprobarMedida(const QWidget* ventana, const Medida& m, double rx, double ry);
 
 // Driving real widgets. Each fails the test when the widget is not visible.
 void clic(QWidget* w);

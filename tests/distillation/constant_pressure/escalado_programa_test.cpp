@@ -6,26 +6,6 @@
 
 namespace {
 
-struct Medida {
-    const char* nombre;
-    double izquierda, arriba, ancho, alto;
-    double puntos;  // 0: none
-};
-
-void comprobar(QWidget* w, const Medida& m, double rx, double ry) {
-    SCOPED_TRACE(m.nombre);
-    Control* c = controlDe(w, QLatin1String(m.nombre));
-    ASSERT_TRUE(c);
-    EXPECT_DOUBLE_EQ(c->izquierda(), m.izquierda * rx);
-    EXPECT_DOUBLE_EQ(c->arriba(), m.arriba * ry);
-    EXPECT_DOUBLE_EQ(c->ancho(), m.ancho * rx);
-    EXPECT_DOUBLE_EQ(c->alto(), m.alto * ry);
-    if (m.puntos > 0) {
-        ASSERT_TRUE(c->puntos());
-        EXPECT_DOUBLE_EQ(*c->puntos(), m.puntos * ry);
-    }
-}
-
 // Design measures of a sample of controls of each kind.
 const Medida muestra[] = {
     {"lblCte(1)", 825, 1680, 855, 300, 9},      {"lblSec(16)", 8535, 2580, 900, 300, 9},
@@ -44,7 +24,7 @@ const Medida muestra[] = {
 TEST_F(PruebaPrograma, EnElDisplayDeDisenoNadaSeMueve) {
     auto* w = abrir();
     for (const Medida& m : muestra)
-        comprobar(w, m, 1, 1);
+        comprobarMedida(w, m, 1, 1);
     EXPECT_EQ(controlDe(w, "lblCte(1)")->widget()->geometry(), QRect(55, 112, 57, 20));
     // The pictures are drawn at their own size, not stretched to their frames.
     EXPECT_FALSE(static_cast<Imagen*>(controlDe(w, "imgCol3"))->estirar());
@@ -55,7 +35,7 @@ TEST_F(PruebaPrograma, AlDobleCadaMedidaSeDuplica) {
     display(19200, 14400);
     auto* w = abrir();
     for (const Medida& m : muestra)
-        comprobar(w, m, 2, 2);
+        comprobarMedida(w, m, 2, 2);
     // The objective pictures move and keep their own size.
     Control* obj = controlDe(w, "imgObj(2)");
     EXPECT_DOUBLE_EQ(obj->izquierda(), 2640);
@@ -73,7 +53,7 @@ TEST_F(PruebaPrograma, LasRazonesDeAnchoYAltoSonIndependientes) {
     auto* w = abrir();
     const double rx = 1366.0 * 15 / 9600, ry = 768.0 * 15 / 7200;
     for (const Medida& m : muestra)
-        comprobar(w, m, rx, ry);
+        comprobarMedida(w, m, rx, ry);
 }
 
 TEST_F(PruebaPrograma, UnaSegundaCargaNoEscalaOtraVez) {
@@ -83,7 +63,7 @@ TEST_F(PruebaPrograma, UnaSegundaCargaNoEscalaOtraVez) {
     clic(w->cmdIso);
     w->Form_Load();
     for (const Medida& m : muestra)
-        comprobar(w, m, 2, 2);
+        comprobarMedida(w, m, 2, 2);
     EXPECT_EQ(w->pagina, 0);
     EXPECT_EQ(registro->cargas("frmPrDn2I"), 1);
 }
@@ -99,7 +79,7 @@ TEST_F(PruebaPrograma, ElResumenEscalaUnaVez) {
         {"cmdStop1", 6840, 0, 2535, 375, 8.25},
     };
     for (const Medida& m : medidas)
-        comprobar(t, m, 2, 2);
+        comprobarMedida(t, m, 2, 2);
     EXPECT_FALSE(static_cast<Imagen*>(controlDe(t, "imgOpt(1)"))->estirar());
     EXPECT_TRUE(t->yaEscalado());
     // Away and back: the same layout.
@@ -107,7 +87,7 @@ TEST_F(PruebaPrograma, ElResumenEscalaUnaVez) {
     registro->mostrar("frmTotal");
     t->alCargar();
     for (const Medida& m : medidas)
-        comprobar(t, m, 2, 2);
+        comprobarMedida(t, m, 2, 2);
 }
 
 }  // namespace

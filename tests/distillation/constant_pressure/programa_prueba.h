@@ -25,13 +25,7 @@ protected:
             w->hide();
         PruebaVentanas::TearDown();
     }
-    // A fresh registry: every screen created anew at its next use.
-    void nuevoRegistro() {
-        registro = std::make_unique<RegistroPantallas>([this] { ++terminaciones; });
-        plataforma::ponerRegistro(registro.get());
-        registrar();
-    }
-    void registrar() {
+    void registrar() override {
         registro->registrar("frmPrDn2I", [] { return new frmPrDn2I; });
         registro->registrar("frmTotal", [] { return new frmTotal; });
         for (const char* id : {"FrmPrinc", "frmDfPb2", "frmPlant2", "frmPrDnM1", "frmPrDnM2"})
@@ -159,13 +153,6 @@ protected:
         EXPECT_EQ(visible(buscar(w, QStringLiteral("cmdStop"))), e.stop);
     }
 
-    static QWidget* en(QWidget* w, const QString& nombre) {
-        QWidget* c = buscar(w, nombre);
-        EXPECT_NE(c, nullptr) << nombre.toStdString();
-        return c;
-    }
-    static QString textoDe(QWidget* w, const QString& nombre) { return texto(en(w, nombre)); }
-    static bool seVe(QWidget* w, const QString& nombre) { return visible(en(w, nombre)); }
     static QColor fondo(QWidget* w, const QString& nombre) { return controlDe(w, nombre)->colorFondo(); }
     static QColor tinta(QWidget* w, const QString& nombre) { return controlDe(w, nombre)->colorTexto(); }
     static QString cte(int i) { return QStringLiteral("lblCte(%1)").arg(i); }

@@ -71,7 +71,7 @@ protected:
         registrar();
         abrir();
     }
-    void registrar() {
+    void registrar() override {
         registro->registrar(subopt::id, [] { return new frmPrDnM1; });
         for (const QString& otra : {subopt::constante, subopt::variable})
             registro->registrar(otra, [otra] { return new Ventana(otra); });

@@ -7,26 +7,6 @@
 
 namespace {
 
-struct Medida {
-    const char* nombre;
-    double izquierda, arriba, ancho, alto;
-    double puntos;  // 0: none, or not compared
-};
-
-void comprobar(QWidget* w, const Medida& m, double rx, double ry) {
-    SCOPED_TRACE(m.nombre);
-    Control* c = controlDe(w, QLatin1String(m.nombre));
-    ASSERT_TRUE(c);
-    EXPECT_DOUBLE_EQ(c->izquierda(), m.izquierda * rx);
-    EXPECT_DOUBLE_EQ(c->arriba(), m.arriba * ry);
-    EXPECT_DOUBLE_EQ(c->ancho(), m.ancho * rx);
-    EXPECT_DOUBLE_EQ(c->alto(), m.alto * ry);
-    if (m.puntos > 0) {
-        ASSERT_TRUE(c->puntos());
-        EXPECT_DOUBLE_EQ(*c->puntos(), m.puntos * ry);
-    }
-}
-
 // Design measures of every kind of control, the cells that stand off the rows included.
 const Medida muestra[] = {
     {"lblCte(1)", 1110, 1680, 645, 300, 8.25},    {"lblPOp(1)", 480, 1665, 645, 300, 8.25},
@@ -53,7 +33,7 @@ const Medida muestra[] = {
 TEST_F(PruebaPresionVariable, EnElDisplayDeDisenoCadaControlEstaEnSuLugar) {
     auto* w = abrir();
     for (const Medida& m : muestra)
-        comprobar(w, m, 1, 1);
+        comprobarMedida(w, m, 1, 1);
     // The train pictures are drawn at their own size and fill their boxes exactly.
     auto* todo = static_cast<Imagen*>(controlDe(w, "imgCol1(0)"));
     EXPECT_FALSE(todo->estirar());
@@ -65,7 +45,7 @@ TEST_F(PruebaPresionVariable, EjemploDelDisplayDe19200Por10800) {
     display(19200, 10800);
     auto* w = abrir();
     for (const Medida& m : muestra)
-        comprobar(w, m, 2, 1.5);
+        comprobarMedida(w, m, 2, 1.5);
     Control* c = controlDe(w, "lblCte(1)");
     EXPECT_DOUBLE_EQ(c->izquierda(), 2220);
     EXPECT_DOUBLE_EQ(c->arriba(), 2520);
@@ -95,8 +75,8 @@ TEST_F(PruebaPresionVariable, ElReinicioNoEscalaOtraVez) {
     auto* w = abrir();
     w->Forma1();
     w->Forma1();
-    comprobar(w, {"lblCte(1)", 1110, 1680, 645, 300, 8.25}, 2, 1.5);
-    comprobar(w, {"lblPOp(6)", 2445, 1980, 645, 300, 8.25}, 2, 1.5);
+    comprobarMedida(w, {"lblCte(1)", 1110, 1680, 645, 300, 8.25}, 2, 1.5);
+    comprobarMedida(w, {"lblPOp(6)", 2445, 1980, 645, 300, 8.25}, 2, 1.5);
 }
 
 }  // namespace

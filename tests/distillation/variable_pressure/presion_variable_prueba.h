@@ -79,13 +79,7 @@ protected:
         PruebaVentanas::SetUp();
         registrar();
     }
-    // A fresh registry: the screen created anew at its next use.
-    void nuevoRegistro() {
-        registro = std::make_unique<RegistroPantallas>([this] { ++terminaciones; });
-        plataforma::ponerRegistro(registro.get());
-        registrar();
-    }
-    void registrar() {
+    void registrar() override {
         registro->registrar("frmPrDnM2", [] { return new frmPrDnM2; });
         for (const char* id : {"FrmPrinc", "frmPrDn2I", "frmPrDnM1"})
             registro->registrar(id, [id] { return new Ventana(QString::fromLatin1(id)); });
@@ -103,13 +97,6 @@ protected:
         return static_cast<frmPrDnM2*>(ventana("frmPrDnM2"));
     }
 
-    static QWidget* en(QWidget* w, const QString& nombre) {
-        QWidget* c = buscar(w, nombre);
-        EXPECT_NE(c, nullptr) << nombre.toStdString();
-        return c;
-    }
-    static QString textoDe(QWidget* w, const QString& nombre) { return texto(en(w, nombre)); }
-    static bool seVe(QWidget* w, const QString& nombre) { return visible(en(w, nombre)); }
     static QColor fondo(QWidget* w, const QString& nombre) { return controlDe(w, nombre)->colorFondo(); }
     static QColor tinta(QWidget* w, const QString& nombre) { return controlDe(w, nombre)->colorTexto(); }
     static QString cte(int i) { return QStringLiteral("lblCte(%1)").arg(i); }

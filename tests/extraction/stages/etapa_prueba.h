@@ -15,13 +15,7 @@ protected:
         PruebaVentanas::SetUp();
         registrar();
     }
-    // A fresh registry: every screen created anew at its next use.
-    void nuevoRegistro() {
-        registro = std::make_unique<RegistroPantallas>([this] { ++terminaciones; });
-        plataforma::ponerRegistro(registro.get());
-        registrar();
-    }
-    void registrar() {
+    void registrar() override {
         registro->registrar("frmEtapa1", [] { return new frmEtapa1; });
         registro->registrar("frmEtapa2", [] { return new frmEtapa2; });
         registro->registrar("frmEtapa3", [] { return new frmEtapa3; });
@@ -88,13 +82,6 @@ protected:
         return w;
     }
 
-    static QWidget* en(QWidget* w, const QString& nombre) {
-        QWidget* c = buscar(w, nombre);
-        EXPECT_NE(c, nullptr) << nombre.toStdString();
-        return c;
-    }
-    static QString textoDe(QWidget* w, const QString& nombre) { return texto(en(w, nombre)); }
-    static bool seVe(QWidget* w, const QString& nombre) { return visible(en(w, nombre)); }
 
     void adelante(QWidget* w) { clic(en(w, "cmdAdel")); }
     void atras(QWidget* w) { clic(en(w, "cmdatr")); }
