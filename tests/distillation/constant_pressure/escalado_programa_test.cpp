@@ -74,13 +74,16 @@ TEST_F(PruebaPrograma, ElResumenEscalaUnaVez) {
     auto* t = static_cast<frmTotal*>(ventana("frmTotal"));
     const Medida medidas[] = {
         {"imgOpt(1)", 2880, 720, 3465, 2400, 0}, {"imgOpt(5)", 6480, 3360, 2925, 2910, 0},
-        {"lblCto(3)", 120, 5640, 1335, 255, 8.25}, {"lblExp", 255, 1080, 2400, 1680, 8.25},
+        {"lblExp", 255, 1080, 2400, 1680, 8.25},
         {"shpExp", 150, 975, 2595, 1875, 0},     {"cmdOk", 2160, 20, 2655, 360, 8.25},
         {"cmdStop1", 6840, 0, 2535, 375, 8.25},
     };
     for (const Medida& m : medidas)
         comprobarMedida(t, m, 2, 2);
     EXPECT_FALSE(static_cast<Imagen*>(controlDe(t, "imgOpt(1)"))->estirar());
+    // A total keeps its size and font, at its place on its picture: the
+    // picture at (240, 6480) twips, its total 5640 - 3240 = 2400 twips below.
+    comprobarMedida(t, {"lblCto(3)", 240, 6480 + 2400, 1335, 255, 8.25}, 1, 1);
     EXPECT_TRUE(t->yaEscalado());
     // Away and back: the same layout.
     clic(t->cmdatr);
@@ -93,6 +96,28 @@ TEST_F(PruebaPrograma, ElResumenEscalaUnaVez) {
 }  // namespace
 
 namespace {
+
+// On every display each total stands where the design puts it on its train's
+// picture (its blank part), since the pictures keep their own size: on a
+// large display a total scaled with the layout would leave its picture or
+// cover the columns of another.
+TEST_F(PruebaPrograma, CadaTotalQuedaSobreSuTren) {
+    const QPoint sobreImagen[] = {{120, 128}, {16, 32}, {0, 160}, {-8, 144}, {104, 160}};  // pixels
+    for (QSize d : {QSize(640, 480), QSize(800, 600), QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(d.width());
+        nuevoRegistro();
+        display(d.width() * 15, d.height() * 15);
+        registro->mostrar("frmTotal");
+        auto* t = ventana("frmTotal");
+        for (int k = 1; k <= 5; ++k) {
+            const QRect imagen = buscar(t, QStringLiteral("imgOpt(%1)").arg(k))->geometry();
+            const QRect total = buscar(t, QStringLiteral("lblCto(%1)").arg(k))->geometry();
+            EXPECT_EQ(total.topLeft() - imagen.topLeft(), sobreImagen[k - 1]) << k;
+            EXPECT_EQ(total.size(), QSize(89, 17)) << k;
+        }
+        registro->ocultar("frmTotal");
+    }
+}
 
 // A caption set wider than its button by the scaled font is set a little
 // smaller, only as far as it needs; the others keep the scaled size.
