@@ -26,8 +26,7 @@ struct Medidas {
 enum class Escala {
     Normal,      // place, size and font size scale with the display
     NoEscalar,   // left alone: keeps its design place, size and font
-    SoloMover,   // a picture that moves with the layout and keeps its size
-    SinEstirar,  // a picture whose box scales while the picture keeps its own size
+    SinEstirar,  // a picture whose box scales while its drawing grows uniformly
 };
 
 class Control {
@@ -67,12 +66,18 @@ public:
 
     void ponerEscala(Escala e) { escala_ = e; }
     Escala escala() const { return escala_; }
+    // A control that stands on a picture (a piece of a train, a total on its
+    // train's blank part) keeps its place on the drawing: the layout scaling
+    // moves and grows it with the drawing rather than with the display.
+    void ponerSobre(const Control* imagen) { sobre_ = imagen; }
+    const Control* sobre() const { return sobre_; }
 
     // What the layout scaling reads and writes.
     virtual Medidas medidas() const;
     virtual void aplicar(const Medidas& m);
-    // Pictures drawn at their own size rather than stretched to the box.
-    virtual void ponerEstirar(bool) {}
+    // Pictures drawn uniformly, at their design size times `aumento`, rather
+    // than stretched to their box. Called while the measures are still the design ones.
+    virtual void ponerAumento(double) {}
 
 protected:
     virtual void actualizarGeometria();
@@ -87,6 +92,7 @@ private:
     QString familia_ = QStringLiteral("Times New Roman");
     QColor colorTexto_, colorFondo_;
     Escala escala_ = Escala::Normal;
+    const Control* sobre_ = nullptr;
 };
 
 // Twips to whole pixels, as the window toolkit places controls.

@@ -5,9 +5,15 @@
 // ends and font sizes by the height ratio (font sizes by the width ratio on the
 // screens that ask for it). Each value is multiplied first and divided after,
 // in floating point, with nothing rounded.
+// Pictures are never distorted: a picture's box scales like any control, and
+// its drawing, its design size times the smaller of the two ratios, stands in
+// the middle of the box. What stands on a drawing (the pieces of a train, a
+// total on its train) keeps its place on it: it moves and grows with the
+// drawing, by that same ratio.
 #include "control.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <optional>
 #include <vector>
@@ -35,9 +41,12 @@ public:
     void aplicar(const std::vector<Control*>& controles, QSizeF display, const OpcionesEscala& op);
 
     double anchoPantalla = 0, altoPantalla = 0;
+    double aumento = 1;  // the smaller of the two ratios: how pictures grow
     std::vector<Fila> filas;  // the design measures and the scaled ones, row by row
     std::optional<QPointF> posicionPregunta;
     std::vector<double> anchos;
 
     const Fila* fila(const Control* c) const;
+    // Where the drawing of a picture's row stands, in twips.
+    QRectF dibujo(const Fila& imagen) const;
 };

@@ -308,14 +308,22 @@ void Imagen::ponerImagen(const QString& recurso) {
     update();
 }
 
-void Imagen::ponerEstirar(bool si) {
-    estirar_ = si;
+void Imagen::ponerAumento(double aumento) {
+    estirar_ = false;
+    aumento_ = aumento;
+    diseno_ = QSizeF(ancho(), alto());
     update();
 }
 
-void Imagen::ponerCentrada(bool si) {
-    centrada_ = si;
-    update();
+QRectF Imagen::caja() const {
+    const QRectF marco(rect());
+    if (estirar_ || diseno_.isEmpty())
+        return marco;
+    // Placed from the box's place in twips rather than its whole pixels, so
+    // that drawings that meet in twips meet on the screen.
+    const QSizeF tam = diseno_ * aumento_;
+    const QPointF esquina(izquierda() + (ancho() - tam.width()) / 2, arriba() + (alto() - tam.height()) / 2);
+    return QRectF(esquina / twipsPorPixel - QPointF(pos()), tam / twipsPorPixel);
 }
 
 QRectF Imagen::dibujo() const {
@@ -323,13 +331,7 @@ QRectF Imagen::dibujo() const {
         return {};
     if (estirar_)
         return QRectF(rect());
-    const QSizeF propio(rendererDe(recurso_)->defaultSize());
-    QPointF esquina(0, 0);
-    if (centrada_) {
-        esquina.setX(std::max(0.0, (width() - propio.width()) / 2));
-        esquina.setY(std::max(0.0, (height() - propio.height()) / 2));
-    }
-    return QRectF(esquina, propio);
+    return QRectF(caja().topLeft(), QSizeF(rendererDe(recurso_)->defaultSize()) * aumento_);
 }
 
 QSizeF Imagen::tamanoPropio() const {
@@ -345,5 +347,6 @@ void Imagen::paintEvent(QPaintEvent*) {
     if (!r->isValid())
         return;
     QPainter p(this);
+    p.setClipRect(caja());
     r->render(&p, dibujo());
 }

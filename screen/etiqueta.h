@@ -68,23 +68,24 @@ private:
 };
 
 // A picture from the program's resources (":/imagenes/<name>.svg"), either
-// stretched to its box or drawn at its own size from the box's corner (or
-// centred in a box that grew larger than the picture).
+// stretched to its box or drawn uniformly: once the layout is scaled, at its
+// design size times the ratio the scaling gives it, in the middle of its box.
 class Imagen : public Etiqueta {
     Q_OBJECT
 public:
     Imagen(Ventana* ventana, const QString& nombre, const QString& recurso = {});
     void ponerImagen(const QString& recurso);
     QString imagen() const { return recurso_; }
-    void ponerEstirar(bool si) override;
+    void ponerAumento(double aumento) override;
     bool estirar() const { return estirar_; }
-    // At its own size, the picture stands in the middle of its box along each
-    // side where the box is larger, and at the box's corner (cut off) where
-    // it is smaller.
-    void ponerCentrada(bool si);
     // The picture's own size in twips.
     QSizeF tamanoPropio() const;
-    // Where the picture is drawn, in pixels from the box's corner.
+    // Where the drawing stands, in pixels from the box's corner: the box's
+    // design size, grown, in the middle of the box (the whole box while the
+    // picture is stretched or unscaled). The picture is drawn in it, cut off
+    // where its own size, grown alike, is larger.
+    QRectF caja() const;
+    // The picture as drawn, before it is cut to `caja`.
     QRectF dibujo() const;
 
 protected:
@@ -93,7 +94,8 @@ protected:
 private:
     QString recurso_;
     bool estirar_ = true;
-    bool centrada_ = false;
+    double aumento_ = 1;
+    QSizeF diseno_;  // the box's design size, in twips, once scaled
 };
 
 // One renderer per picture for the whole program.

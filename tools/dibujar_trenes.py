@@ -10,8 +10,9 @@ Nothing in the build or the tests runs this script: the SVG files it writes are
 committed with the program. Run it by hand after changing a drawing here.
 
 Every picture is drawn at its own size in pixels (its box on the design screen
-in twips / 15) and is shown unscaled. The pieces of a train are drawn in the
-coordinates of the whole train, so that each one lies in its box exactly where
+in twips / 15); on a larger display the program draws it grown uniformly. The
+pieces of a train are drawn in the coordinates of the whole train, so that each
+one lies in its box exactly where
 its column stands in the whole train, and the pieces build up the train as the
 student finds its separations.
 

@@ -54,15 +54,14 @@ frmTotal::frmTotal()
         imgOpt[k]->colocar(t.imagen.x(), t.imagen.y(), t.imagen.width(), t.imagen.height());
         imgOpt[k]->ponerEscala(Escala::SinEstirar);
     }
-    // The totals stand on the blank part of their pictures. A picture keeps
-    // its own size on any display, so its total keeps its size and font too
-    // and is placed from the picture once the layout is scaled.
+    // The totals stand on the blank part of their pictures, and keep their
+    // place and size on them on every display.
     for (int k = 1; k <= 5; ++k) {
         lblCto[k] = new Etiqueta(this, QStringLiteral("lblCto(%1)").arg(k));
         lblCto[k]->colocar(trenes[k - 1].total.x(), trenes[k - 1].total.y(), 1335, 255);
         lblCto[k]->fuente(8.25);
         lblCto[k]->ponerBorde(true);
-        lblCto[k]->ponerEscala(Escala::NoEscalar);
+        lblCto[k]->ponerSobre(imgOpt[k]);
     }
     shpExp = new Figura(this, QStringLiteral("shpExp"));
     shpExp->colocar(150, 975, 2595, 1875);
@@ -79,11 +78,6 @@ void frmTotal::alCargar() {
         tamaño();
         for (BotonImagen* b : {cmdOk, cmdStop, cmdStop1})
             b->encogerHastaCaber();
-        for (int k = 1; k <= 5; ++k) {
-            const Tren& t = trenes[k - 1];
-            lblCto[k]->colocar(imgOpt[k]->izquierda() + t.total.x() - t.imagen.x(),
-                               imgOpt[k]->arriba() + t.total.y() - t.imagen.y(), 1335, 255);
-        }
     }
     inicio();  // saltoLinea, lineaVacia
     costoTotalPresion = {QString(), QStringLiteral("$ 687,885.04"), QStringLiteral("$ 679,829.48"),

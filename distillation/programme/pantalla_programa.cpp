@@ -57,35 +57,33 @@ PantallaPrograma::PantallaPrograma(const programa::Variante& variante)
 void PantallaPrograma::crearImagenes() {
     const programa::Diseno& d = v_.diseno;
     // Pictures never take a mouse press: a press on one is a press on what lies under it.
-    auto imagen = [this](const QString& nombre, const QRectF& r, const QString& recurso, Escala escala) {
+    auto imagen = [this](const QString& nombre, const QRectF& r, const QString& recurso) {
         auto* i = new Imagen(this, nombre, recurso);
         i->colocar(r.x(), r.y(), r.width(), r.height());
-        i->ponerEscala(escala);
+        i->ponerEscala(Escala::SinEstirar);
         i->setAttribute(Qt::WA_TransparentForMouseEvents);
         i->hide();
         return i;
     };
     for (int k = 1; k <= 4; ++k)
-        imgObj_[k] = imagen(nombreDe("imgObj", k), d.objetivos[k - 1], d.imagenesObjetivo[k - 1],
-                            Escala::SoloMover);
-    // The train pictures keep their own size while their boxes grow with the
-    // display; standing in the middle of the box keeps them clear of the table,
-    // which grows towards the box's upper left corner.
-    for (const programa::ImagenTren& t : d.imagenesTren) {
-        Imagen* i = imagen(t.nombre, t.lugar, t.imagen, Escala::SinEstirar);
-        i->ponerCentrada(true);
-        imagenesTren_.push_back(i);
-    }
+        imgObj_[k] = imagen(nombreDe("imgObj", k), d.objetivos[k - 1], d.imagenesObjetivo[k - 1]);
+    for (const programa::ImagenTren& t : d.imagenesTren)
+        imagenesTren_.push_back(imagen(t.nombre, t.lugar, t.imagen));
     auto buscarImagen = [this](const QString& nombre) -> Imagen* {
         for (Imagen* i : imagenesTren_)
             if (i->nombre() == nombre)
                 return i;
         return nullptr;
     };
+    // The pieces of a train stand where their columns stand in the whole
+    // train, so that they build it up on every display.
     for (const programa::TrenPresion& t : d.trenes) {
         Tren tren{t.prueba, {}, buscarImagen(t.final)};
         for (int k = 0; k <= 4; ++k)
             tren.piezas[k] = buscarImagen(t.piezas[k]);
+        for (int k = 1; k <= 4; ++k)
+            if (tren.piezas[k])
+                tren.piezas[k]->ponerSobre(tren.piezas[0]);
         trenes_.push_back(tren);
     }
 }

@@ -112,7 +112,7 @@ struct Diseno {
     DisenoMarcas marcas;
     DisenoAviso aviso;
 
-    // `imgObj(1..4)`, drawn at their own size: the same strips on both screens.
+    // `imgObj(1..4)`, each box the size of its strip: the same strips on both screens.
     std::array<QRectF, 4> objetivos{{{0, 600, 2295, 285}, {1320, 600, 3525, 285}, {3720, 600, 3555, 285},
                                      {5880, 600, 3570, 285}}};
     std::array<QString, 4> imagenesObjetivo{

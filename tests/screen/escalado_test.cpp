@@ -30,20 +30,27 @@ public:
         dibujo = new Imagen(this, QStringLiteral("imgCol3"), QStringLiteral(":/imagenes/columnas.svg"));
         dibujo->colocar(100, 200, 2640, 2625);
         dibujo->ponerEscala(Escala::SinEstirar);
-        movil = new Imagen(this, QStringLiteral("imgObj(1)"), QStringLiteral(":/imagenes/logo.svg"));
-        movil->colocar(300, 400, 1000, 800);
-        movil->ponerEscala(Escala::SoloMover);
+        // A piece and a total that stand on the drawing.
+        pieza = new Imagen(this, QStringLiteral("imgCol2(1)"), QStringLiteral(":/imagenes/logo.svg"));
+        pieza->colocar(400, 500, 1000, 800);
+        pieza->ponerEscala(Escala::SinEstirar);
+        pieza->ponerSobre(dibujo);
+        total = new Etiqueta(this, QStringLiteral("lblCto(1)"));
+        total->colocar(300, 2700, 1335, 255);
+        total->fuente(8.25);
+        total->ponerSobre(dibujo);
         opcionesEscala.puntoPregunta = QPointF(4320, 4200);
         opcionesEscala.anchos = {1100, 1100};
     }
     BotonImagen* boton;
     Marco* marco;
-    Etiqueta *texto, *prueba, *fija;
+    Etiqueta *texto, *prueba, *fija, *total;
     Linea *linea, *vertical;
-    Imagen *dibujo, *movil;
+    Imagen *dibujo, *pieza;
 };
 
 class Escalado : public PruebaVentanas {};
+
 
 TEST_F(Escalado, DisplayDeDisenoEsIdentidad) {
     VentanaPrueba v;
@@ -77,14 +84,15 @@ TEST_F(Escalado, RazonUnoPuntoSeis) {
     EXPECT_EQ(v.fija->ancho(), 3015);
     EXPECT_EQ(*v.fija->puntos(), 12);
     EXPECT_EQ(v.prueba->ancho(), 15000);
-    // a picture that only moves keeps its size; one not stretched keeps its own size
-    EXPECT_DOUBLE_EQ(v.movil->izquierda(), 480);
-    EXPECT_DOUBLE_EQ(v.movil->arriba(), 640);
-    EXPECT_EQ(v.movil->ancho(), 1000);
-    EXPECT_EQ(v.movil->alto(), 800);
+    // Both ratios alike: a picture and what stands on it scale as everything does.
     EXPECT_DOUBLE_EQ(v.dibujo->ancho(), 4224);
     EXPECT_FALSE(v.dibujo->estirar());
-    EXPECT_TRUE(v.movil->estirar());
+    EXPECT_EQ(dibujoEnVentana(&v, v.dibujo), enPixeles({160, 320, 4224, 4200}));
+    EXPECT_DOUBLE_EQ(v.pieza->izquierda(), 640);
+    EXPECT_DOUBLE_EQ(v.pieza->arriba(), 800);
+    EXPECT_DOUBLE_EQ(v.pieza->ancho(), 1600);
+    EXPECT_DOUBLE_EQ(v.total->alto(), 408);
+    EXPECT_DOUBLE_EQ(*v.total->puntos(), 13.2);
 }
 
 TEST_F(Escalado, PreguntaDeEtapasYOtraPosicion) {
@@ -105,6 +113,22 @@ TEST_F(Escalado, RazonesDistintasYLineas) {
     EXPECT_DOUBLE_EQ(v.linea->x2(), 7040);
     EXPECT_DOUBLE_EQ(v.linea->y2(), 3360);
     EXPECT_EQ(v.vertical->x1(), v.vertical->x2());
+    // Pictures grow by the smaller ratio, 2: the drawing 5280 x 5250 in the
+    // middle of its box of 5280 x 5600, whose top is 200 x 2.1333 = 426.67.
+    EXPECT_DOUBLE_EQ(v.dibujo->alto(), 5600);
+    EXPECT_EQ(dibujoEnVentana(&v, v.dibujo), enPixeles({200, 200 * 15360 / 7200.0 + 175, 5280, 5250}));
+    const double arribaDibujo = 200 * 15360 / 7200.0 + 175;
+    // A piece and a total keep their design offsets from the drawing's corner, doubled.
+    EXPECT_DOUBLE_EQ(v.pieza->izquierda(), 200 + 300 * 2);
+    EXPECT_DOUBLE_EQ(v.pieza->arriba(), arribaDibujo + 300 * 2);
+    EXPECT_DOUBLE_EQ(v.pieza->ancho(), 2000);
+    EXPECT_DOUBLE_EQ(v.pieza->alto(), 1600);
+    EXPECT_EQ(dibujoEnVentana(&v, v.pieza),
+              enPixeles({v.pieza->izquierda(), v.pieza->arriba(), 2000, 1600}));
+    EXPECT_DOUBLE_EQ(v.total->izquierda(), 200 + 200 * 2);
+    EXPECT_DOUBLE_EQ(v.total->arriba(), arribaDibujo + 2500 * 2);
+    EXPECT_DOUBLE_EQ(v.total->ancho(), 2670);
+    EXPECT_DOUBLE_EQ(*v.total->puntos(), 16.5);
     // the design measures stay recorded beside the scaled ones
     const auto* fila = v.escalado()->fila(v.texto);
     ASSERT_NE(fila, nullptr);

@@ -7,6 +7,9 @@
 #include "plataforma.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QMouseEvent>
 #include <QCloseEvent>
 #include <QtTest/qtestspontaneevent.h>
@@ -159,6 +162,49 @@ QStringList etiquetasSobre(const QWidget* ventana, QRect zona) {
             sobre << l->objectName();
     }
     return sobre;
+}
+
+QRectF enPixeles(const QRectF& twips) { return {twips.topLeft() / 15, twips.size() / 15}; }
+
+QRectF dibujoEnVentana(const QWidget* ventana, const Imagen* imagen) {
+    return imagen->caja().translated(imagen->mapTo(ventana, QPoint(0, 0)));
+}
+
+QStringList etiquetasSobreElDibujo(const QWidget* ventana, const Imagen* imagen) {
+    // The picture drawn alone, where it stands in its box.
+    QImage dibujo(imagen->size(), QImage::Format_ARGB32_Premultiplied);
+    dibujo.fill(Qt::transparent);
+    {
+        QPainter p(&dibujo);
+        p.setClipRect(imagen->caja());
+        rendererDe(imagen->imagen())->render(&p, imagen->dibujo());
+    }
+    const QPoint origen = imagen->mapTo(ventana, QPoint(0, 0));
+    QStringList sobre;
+    for (const QLabel* l : ventana->findChildren<QLabel*>()) {
+        if (!l->isVisible() || qobject_cast<const Imagen*>(l) || l->objectName() == QLatin1String("lblPrueba"))
+            continue;
+        const QRect r = QRect(l->mapTo(ventana, QPoint(0, 0)) - origen, l->size()) & dibujo.rect();
+        bool tapa = false;
+        for (int y = r.top(); y <= r.bottom() && !tapa; ++y)
+            for (int x = r.left(); x <= r.right() && !tapa; ++x)
+                tapa = qAlpha(dibujo.pixel(x, y)) > 0;
+        if (tapa)
+            sobre << l->objectName();
+    }
+    return sobre;
+}
+
+int esperarDibujosDescubiertos(const QWidget* ventana) {
+    int vistas = 0;
+    for (const Imagen* i : ventana->findChildren<Imagen*>()) {
+        if (!i->isVisible())
+            continue;
+        ++vistas;
+        EXPECT_TRUE(etiquetasSobreElDibujo(ventana, i).isEmpty())
+            << i->objectName().toStdString() << ": " << etiquetasSobreElDibujo(ventana, i).join(' ').toStdString();
+    }
+    return vistas;
 }
 
 int esperarTextosEnteros(const QWidget* ventana, const QStringList& menores) {

@@ -11,6 +11,8 @@
 #include "ventana.h"
 
 #include <QStringList>
+
+class Imagen;
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -93,6 +95,16 @@ private:
 // The visible labels of a window (not its pictures, not the full-screen
 // lblPrueba) that lie over part of `zona`, in window pixels.
 QStringList etiquetasSobre(const QWidget* ventana, QRect zona);
+// A place in twips as pixels, fractions kept.
+QRectF enPixeles(const QRectF& twips);
+// Where a picture's drawing stands in its window, in pixels (fractions kept).
+QRectF dibujoEnVentana(const QWidget* ventana, const Imagen* imagen);
+// The visible labels of a window (not its pictures) that lie over a drawn,
+// not blank, part of a picture: what hides some of its drawing.
+QStringList etiquetasSobreElDibujo(const QWidget* ventana, const Imagen* imagen);
+// Every picture of the window in view, with no label over a drawn part of it.
+// Returns how many pictures it looked at.
+int esperarDibujosDescubiertos(const QWidget* ventana);
 QString texto(const QWidget* w);  // a label's text as written, a button's caption
 bool visible(const QWidget* w);   // shown, with its window shown
 bool minimizada(const QWidget* ventana);

@@ -1,5 +1,5 @@
 // The layout scaling of the constant-pressure screen and the summary: once
-// per screen, pictures at their own size, the right-button area untouched.
+// per screen, pictures grown without distortion, the right-button area untouched.
 #include "programa_prueba.h"
 
 #include "etiqueta.h"
@@ -18,15 +18,19 @@ const Medida muestra[] = {
     {"shpMca", 0, 3900, 6000, 2500, 0},         {"lblExp2", 240, 550, 8595, 825, 12},
     {"lbltrue", 0, 3000, 750, 780, 39.75},      {"lblExc", 3120, 600, 4995, 300, 9.75},
     {"frmHerr", 0, -120, 9700, 550, 0},         {"imgCol3", 6840, 3240, 2640, 2625, 0},
-    {"imgCol4(2)", 7800, 4995, 1065, 1260, 0},
+    {"imgCol4(0)", 6480, 3240, 3060, 3030, 0},  {"imgObj(2)", 1320, 600, 3525, 285, 0},
 };
+// A piece of a train stands on the whole train's drawing: where both ratios
+// are alike it scales as everything does.
+const Medida pieza = {"imgCol4(2)", 7800, 4995, 1065, 1260, 0};
 
 TEST_F(PruebaPrograma, EnElDisplayDeDisenoNadaSeMueve) {
     auto* w = abrir();
     for (const Medida& m : muestra)
         comprobarMedida(w, m, 1, 1);
+    comprobarMedida(w, pieza, 1, 1);
     EXPECT_EQ(controlDe(w, "lblCte(1)")->widget()->geometry(), QRect(55, 112, 57, 20));
-    // The pictures are drawn at their own size, not stretched to their frames.
+    // The pictures are drawn uniformly, not stretched to their frames.
     EXPECT_FALSE(static_cast<Imagen*>(controlDe(w, "imgCol3"))->estirar());
     EXPECT_FALSE(static_cast<Imagen*>(controlDe(w, "imgCol1(0)"))->estirar());
 }
@@ -36,12 +40,7 @@ TEST_F(PruebaPrograma, AlDobleCadaMedidaSeDuplica) {
     auto* w = abrir();
     for (const Medida& m : muestra)
         comprobarMedida(w, m, 2, 2);
-    // The objective pictures move and keep their own size.
-    Control* obj = controlDe(w, "imgObj(2)");
-    EXPECT_DOUBLE_EQ(obj->izquierda(), 2640);
-    EXPECT_DOUBLE_EQ(obj->arriba(), 1200);
-    EXPECT_DOUBLE_EQ(obj->ancho(), 3525);
-    EXPECT_DOUBLE_EQ(obj->alto(), 285);
+    comprobarMedida(w, pieza, 2, 2);
     // The right-button area keeps its design measures.
     Control* prueba = controlDe(w, "lblPrueba");
     EXPECT_DOUBLE_EQ(prueba->ancho(), 15000);
@@ -81,9 +80,8 @@ TEST_F(PruebaPrograma, ElResumenEscalaUnaVez) {
     for (const Medida& m : medidas)
         comprobarMedida(t, m, 2, 2);
     EXPECT_FALSE(static_cast<Imagen*>(controlDe(t, "imgOpt(1)"))->estirar());
-    // A total keeps its size and font, at its place on its picture: the
-    // picture at (240, 6480) twips, its total 5640 - 3240 = 2400 twips below.
-    comprobarMedida(t, {"lblCto(3)", 240, 6480 + 2400, 1335, 255, 8.25}, 1, 1);
+    // Both ratios alike: a total on its picture scales as everything does.
+    comprobarMedida(t, {"lblCto(3)", 120, 5640, 1335, 255, 8.25}, 2, 2);
     EXPECT_TRUE(t->yaEscalado());
     // Away and back: the same layout.
     clic(t->cmdatr);
@@ -98,22 +96,31 @@ TEST_F(PruebaPrograma, ElResumenEscalaUnaVez) {
 namespace {
 
 // On every display each total stands where the design puts it on its train's
-// picture (its blank part), since the pictures keep their own size: on a
-// large display a total scaled with the layout would leave its picture or
-// cover the columns of another.
+// picture (its blank part) and grows with the picture: its offset from the
+// drawing's corner, its size and its font all by the pictures' ratio, the
+// smaller of the two display ratios. No total lies over a drawn part of a train.
 TEST_F(PruebaPrograma, CadaTotalQuedaSobreSuTren) {
-    const QPoint sobreImagen[] = {{120, 128}, {16, 32}, {0, 160}, {-8, 144}, {104, 160}};  // pixels
-    for (QSize d : {QSize(640, 480), QSize(800, 600), QSize(1366, 768), QSize(1920, 1080)}) {
+    const QPointF sobreImagen[] = {{120, 128}, {16, 32}, {0, 160}, {-8, 144}, {104, 160}};  // design pixels
+    for (QSize d : {QSize(640, 480), QSize(800, 600), QSize(1280, 1024), QSize(1366, 768), QSize(1920, 1080)}) {
         SCOPED_TRACE(d.width());
+        const double aumento = std::min(d.width() / 640.0, d.height() / 480.0);
         nuevoRegistro();
         display(d.width() * 15, d.height() * 15);
         registro->mostrar("frmTotal");
         auto* t = ventana("frmTotal");
         for (int k = 1; k <= 5; ++k) {
-            const QRect imagen = buscar(t, QStringLiteral("imgOpt(%1)").arg(k))->geometry();
-            const QRect total = buscar(t, QStringLiteral("lblCto(%1)").arg(k))->geometry();
-            EXPECT_EQ(total.topLeft() - imagen.topLeft(), sobreImagen[k - 1]) << k;
-            EXPECT_EQ(total.size(), QSize(89, 17)) << k;
+            SCOPED_TRACE(k);
+            const auto* imagen = static_cast<Imagen*>(buscar(t, QStringLiteral("imgOpt(%1)").arg(k)));
+            const QWidget* total = buscar(t, QStringLiteral("lblCto(%1)").arg(k));
+            const QPointF desde = QPointF(total->pos()) - dibujoEnVentana(t, imagen).topLeft();
+            // Whole pixels on the screen: within one of the exact place and size.
+            EXPECT_NEAR(desde.x(), sobreImagen[k - 1].x() * aumento, 1);
+            EXPECT_NEAR(desde.y(), sobreImagen[k - 1].y() * aumento, 1);
+            EXPECT_NEAR(total->width(), 89 * aumento, 1);
+            EXPECT_NEAR(total->height(), 17 * aumento, 1);
+            EXPECT_DOUBLE_EQ(*controlDe(t, total->objectName())->puntos(), 8.25 * aumento);
+            EXPECT_TRUE(etiquetasSobreElDibujo(t, imagen).isEmpty())
+                << etiquetasSobreElDibujo(t, imagen).join(' ').toStdString();
         }
         registro->ocultar("frmTotal");
     }

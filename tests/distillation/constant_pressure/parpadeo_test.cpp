@@ -232,72 +232,117 @@ TEST_F(Parpadeo, ElReinicioOcultaTodasLasImagenesDelTren) {
         EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("imgCol4(%1)").arg(k))->isVisibleTo(w)) << k;
 }
 
-// Every picture of the train at its own size, drawn inside its box, on the
-// design display and on a wide one; the final pictures shared with the summary.
-TEST_F(Parpadeo, CadaImagenASuTamano) {
-    for (QSize d : {QSize(640, 480), QSize(1920, 1080)}) {
+// Every picture grows with the display as the text beside it does: drawn
+// uniformly, at its design size (its own size, but for the 10.0-atm final
+// picture) times the smaller of the two display ratios, in the middle of its
+// box. On the design display exactly as designed; on a wide and on a 5:4
+// display by the smaller ratio (2.25 and 2). The final pictures are shared with
+// the summary, which draws them alike.
+TEST_F(Parpadeo, CadaImagenCreceConLaMenorRazon) {
+    for (QSize d : {QSize(640, 480), QSize(1920, 1080), QSize(1280, 1024)}) {
         SCOPED_TRACE(d.width());
+        const double aumento = std::min(d.width() / 640.0, d.height() / 480.0);
         nuevoRegistro();
         display(d.width() * 15, d.height() * 15);
         auto* w = abrir();
-        for (QString conjunto : {"imgCol1(%1)", "imgCol2(%1)", "imgCol4(%1)", "imgCol5(%1)"})
-            for (int k = 0; k <= 5; ++k) {
-                Imagen* i = imagen(w, conjunto.arg(k));
-                SCOPED_TRACE(i->objectName().toStdString());
-                EXPECT_FALSE(i->estirar());
-                const QSizeF propio = i->tamanoPropio();
-                EXPECT_GT(propio.width(), 0);
-                EXPECT_LE(propio.width(), i->ancho() + 1e-9);
-                EXPECT_LE(propio.height(), i->alto() + 1e-9);
-            }
-        // The 10.0-atm final picture is 186 x 176 in a box of 176 x 175 at the design size:
-        // it is drawn from the box's corner, cut where the box is smaller.
-        EXPECT_EQ(imagen(w, "imgCol3")->tamanoPropio(), QSizeF(186 * 15, 176 * 15));
-        EXPECT_FALSE(imagen(w, "imgCol3")->estirar());
-        for (int k = 1; k <= 4; ++k) {
-            Imagen* o = imagen(w, QStringLiteral("imgObj(%1)").arg(k));
-            EXPECT_EQ(QSizeF(o->ancho(), o->alto()), o->tamanoPropio()) << k;
-        }
         registro->mostrar("frmTotal");
         QWidget* t = ventana("frmTotal");
-        const char* finales[] = {"tren_68_5", "tren_8_5", "tren_10_5", "tren_12_5", "tren_15_5"};
-        for (int k = 1; k <= 5; ++k) {
-            Imagen* i = imagen(t, QStringLiteral("imgOpt(%1)").arg(k));
-            EXPECT_EQ(i->imagen(), QStringLiteral(":/imagenes/%1.svg").arg(QLatin1String(finales[k - 1])));
-            EXPECT_LE(i->tamanoPropio().width(), i->ancho() + 1e-9);
+        std::vector<std::pair<QWidget*, Imagen*>> imagenes;
+        for (Imagen* i : w->findChildren<Imagen*>())
+            imagenes.emplace_back(w, i);
+        for (Imagen* i : t->findChildren<Imagen*>())
+            imagenes.emplace_back(t, i);
+        EXPECT_EQ(imagenes.size(), 4u + 4 * 6 + 1 + 5);  // imgObj, imgCol1..5, imgOpt
+        for (const auto& [v, i] : imagenes) {
+            SCOPED_TRACE(i->objectName().toStdString());
+            EXPECT_FALSE(i->estirar());
+            const QSizeF propio = i->tamanoPropio() / 15;
+            const QSizeF diseno = i->objectName() == QLatin1String("imgCol3") ? QSizeF(176, 175) : propio;
+            const QRectF caja = dibujoEnVentana(v, i);
+            EXPECT_NEAR(caja.width(), diseno.width() * aumento, 1e-6);
+            EXPECT_NEAR(caja.height(), diseno.height() * aumento, 1e-6);
+            EXPECT_NEAR(i->dibujo().width(), propio.width() * aumento, 1e-6);
+            EXPECT_NEAR(i->dibujo().height(), propio.height() * aumento, 1e-6);
+            EXPECT_EQ(i->dibujo().topLeft(), i->caja().topLeft());
+            if (i->sobre())  // a piece: it stands on its train (below)
+                continue;
+            // In the middle of its box, which scales with the layout.
+            const QRectF marco(QPointF(i->izquierda(), i->arriba()) / 15, QSizeF(i->ancho(), i->alto()) / 15);
+            EXPECT_NEAR(caja.center().x(), marco.center().x(), 1e-6);
+            EXPECT_NEAR(caja.center().y(), marco.center().y(), 1e-6);
         }
+        // The 10.0-atm final picture, 186 x 176, stays cut to its box of 176 x 175 as designed.
+        EXPECT_EQ(imagen(w, "imgCol3")->tamanoPropio(), QSizeF(186 * 15, 176 * 15));
+        const char* finales[] = {"tren_68_5", "tren_8_5", "tren_10_5", "tren_12_5", "tren_15_5"};
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(imagen(t, QStringLiteral("imgOpt(%1)").arg(k))->imagen(),
+                      QStringLiteral(":/imagenes/%1.svg").arg(QLatin1String(finales[k - 1])));
         EXPECT_EQ(imagen(w, "imgCol4(5)")->imagen(), imagen(t, "imgOpt(4)")->imagen());
         for (QWidget* v : QApplication::topLevelWidgets())
             v->hide();
     }
 }
 
-// The table grows with the display while the train pictures keep their own
-// size: on wide displays the whole train and the final picture still show
-// whole, clear of every cell, at every pressure.
-TEST_F(Parpadeo, LosTrenesNoQuedanBajoLasCeldas) {
-    for (QSize d : {QSize(1366, 768), QSize(1920, 1080)})
+// The pieces of a train meet as they do at design on every display: each
+// stands on the whole train's drawing where its column stands in the train,
+// the offset grown like the drawing.
+TEST_F(Parpadeo, LasPiezasArmanElTren) {
+    // Design places of elements 0 (the whole train) to 4 of each set.
+    const std::pair<const char*, std::array<QPointF, 5>> conjuntos[] = {
+        {"imgCol1(%1)", {{{6000, 3240}, {8040, 3630}, {7365, 3240}, {6630, 3660}, {6000, 4200}}}},
+        {"imgCol2(%1)", {{{6840, 3240}, {8280, 3360}, {8280, 4560}, {7560, 3720}, {6855, 4245}}}},
+        {"imgCol4(%1)", {{{6480, 3240}, {8400, 3270}, {7800, 4995}, {7695, 3525}, {6885, 4125}}}},
+        {"imgCol5(%1)", {{{6960, 3240}, {8520, 3300}, {7875, 3735}, {7470, 4290}, {6885, 4725}}}},
+    };
+    for (QSize d : {QSize(1920, 1080), QSize(1366, 768), QSize(1280, 1024), QSize(640, 480)}) {
+        SCOPED_TRACE(d.width());
+        const double aumento = std::min(d.width() / 640.0, d.height() / 480.0);
+        nuevoRegistro();
+        display(d.width() * 15, d.height() * 15);
+        auto* w = abrir();
+        for (const auto& [nombre, lugares] : conjuntos) {
+            const QRectF entero = dibujoEnVentana(w, imagen(w, QString::fromLatin1(nombre).arg(0)));
+            for (int k = 1; k <= 4; ++k) {
+                SCOPED_TRACE(QString::fromLatin1(nombre).arg(k).toStdString());
+                const QPointF desde = dibujoEnVentana(w, imagen(w, QString::fromLatin1(nombre).arg(k))).topLeft() -
+                                      entero.topLeft();
+                const QPointF esperado = (lugares[k] - lugares[0]) / 15 * aumento;
+                EXPECT_NEAR(desde.x(), esperado.x(), 1e-6);
+                EXPECT_NEAR(desde.y(), esperado.y(), 1e-6);
+            }
+        }
+        for (QWidget* v : QApplication::topLevelWidgets())
+            v->hide();
+    }
+}
+
+// The table grows with the display and so do the train pictures: on every
+// display no cell lies over a drawn part of any of them, as the train is built
+// piece by piece, whole, and in its final picture, at every pressure.
+TEST_F(Parpadeo, NingunaCeldaTapaElTren) {
+    for (QSize d : {QSize(640, 480), QSize(800, 600), QSize(1280, 1024), QSize(1366, 768), QSize(1920, 1080)})
         for (int p = 1; p <= 5; ++p) {
             SCOPED_TRACE(testing::Message() << d.width() << " presion " << p);
             nuevoRegistro();
             display(d.width() * 15, d.height() * 15);
             auto* w = llevarA(21.5, p);
-            for (int n : esperados::trenes[p - 1].nombres)
+            int vistas = 0;
+            auto comprobar = [&] {
+                disparar(w, "tmrTimer");
+                vistas += esperarDibujosDescubiertos(w);
+            };
+            disparar(w, "tmrTimer");  // the blinking starts: the top column counts as found
+            comprobar();
+            for (int n : esperados::trenes[p - 1].nombres) {
                 clic(en(w, isep(n)));
-            disparar(w, "tmrTimer");
+                comprobar();
+            }
+            for (int i = 0; i < 3 && !w->cmdOK->isVisible(); ++i)
+                disparar(w, "tmrTimer");
             clic(w->cmdOK);
             ASSERT_EQ(w->pagina, 22);
-            int vistas = 0;
-            for (Imagen* i : w->findChildren<Imagen*>()) {
-                if (!i->isVisible() || !i->objectName().startsWith(QLatin1String("imgCol")))
-                    continue;
-                ++vistas;
-                const QRect dibujo = i->dibujo().translated(i->mapTo(w, QPoint(0, 0))).toAlignedRect();
-                EXPECT_TRUE(etiquetasSobre(w, dibujo).isEmpty())
-                    << i->objectName().toStdString() << ": "
-                    << etiquetasSobre(w, dibujo).join(' ').toStdString();
-            }
-            EXPECT_EQ(vistas, 1);
+            comprobar();
+            EXPECT_EQ(vistas, 1 + 1 + 2 + 3 + 1 + 1);  // the pieces one by one, the whole train, the final picture
             for (QWidget* v : QApplication::topLevelWidgets())
                 v->hide();
         }

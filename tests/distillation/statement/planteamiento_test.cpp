@@ -40,13 +40,18 @@ TEST_F(Planteamiento, PrimeraPagina) {
     EXPECT_EQ(p("cmdAdel")->geometry(), QRect(88, 0, 37, 25));
 }
 
-TEST_F(Planteamiento, ElDibujoNoSeEstiraEnOtroDisplay) {
+// On a 5:4 display the picture grows by the smaller ratio, 2 (the width's),
+// without distortion, in the middle of its box, which scales like every control.
+TEST_F(Planteamiento, ElDibujoCreceSinDeformarse) {
     display(19200, 15360);
     abrirPlanteamiento();
     auto* img = qobject_cast<Imagen*>(p("imgFObj"));
     EXPECT_FALSE(img->estirar());
     EXPECT_DOUBLE_EQ(img->izquierda(), 12480);
     EXPECT_DOUBLE_EQ(img->ancho(), 6330);
+    EXPECT_DOUBLE_EQ(img->alto(), 1760);
+    EXPECT_EQ(dibujoEnVentana(planteamiento(), img), enPixeles({12480, 3480 * 15360 / 7200.0 + (1760 - 1650) / 2.0, 6330, 1650}));
+    EXPECT_EQ(img->dibujo().size(), QSizeF(422, 110));
     EXPECT_DOUBLE_EQ(controlDe(planteamiento(), QStringLiteral("txtEc"))->puntos().value(), 24);
     // The right-button area keeps its design size, but covers the whole window.
     EXPECT_DOUBLE_EQ(controlDe(planteamiento(), QStringLiteral("lblprueba"))->ancho(), 16005);

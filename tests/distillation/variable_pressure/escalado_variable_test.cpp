@@ -1,6 +1,6 @@
 // The layout of the variable-pressure screen: every control at its design
 // place, and the layout scaling once per screen, with fonts by the height
-// ratio, pictures at their own size and the right-button area untouched.
+// ratio, pictures grown without distortion and the right-button area untouched.
 #include "presion_variable_prueba.h"
 
 #include "etiqueta.h"
@@ -26,13 +26,20 @@ const Medida muestra[] = {
     {"cmdAdel", 1305, 0, 555, 375, 0},            {"lblExp", 225, 3765, 5295, 2500, 9},
     {"shpMca", 120, 3660, 5505, 2700, 0},         {"lbltrue", 0, 2850, 750, 780, 39.75},
     {"lblfalse", 0, 2850, 750, 780, 39.75},       {"lblExc", 3120, 600, 4995, 300, 9.75},
-    {"frmHerr", 0, -120, 9700, 550, 0},           {"imgCol1(4)", 5925, 4125, 1815, 2070, 0},
-    {"imgCol1(1)", 7650, 2910, 1830, 1725, 0},    {"imgCol1(5)", 5880, 2880, 3690, 3690, 0},
+    {"frmHerr", 0, -120, 9700, 550, 0},           {"imgCol1(5)", 5880, 2880, 3690, 3690, 0},
+    {"imgCol1(0)", 5880, 2880, 3690, 3690, 0},    {"imgObj(2)", 1320, 600, 3525, 285, 0},
+};
+// The pieces of the train, which stand on the whole train's drawing.
+const Medida piezas[] = {
+    {"imgCol1(1)", 7650, 2910, 1830, 1725, 0}, {"imgCol1(2)", 7695, 4830, 1845, 1695, 0},
+    {"imgCol1(3)", 6810, 3405, 1815, 2595, 0}, {"imgCol1(4)", 5925, 4125, 1815, 2070, 0},
 };
 
 TEST_F(PruebaPresionVariable, EnElDisplayDeDisenoCadaControlEstaEnSuLugar) {
     auto* w = abrir();
     for (const Medida& m : muestra)
+        comprobarMedida(w, m, 1, 1);
+    for (const Medida& m : piezas)
         comprobarMedida(w, m, 1, 1);
     // The train pictures are drawn at their own size and fill their boxes exactly.
     auto* todo = static_cast<Imagen*>(controlDe(w, "imgCol1(0)"));
@@ -52,18 +59,22 @@ TEST_F(PruebaPresionVariable, EjemploDelDisplayDe19200Por10800) {
     EXPECT_DOUBLE_EQ(c->ancho(), 1290);
     EXPECT_DOUBLE_EQ(c->alto(), 450);
     EXPECT_DOUBLE_EQ(*c->puntos(), 12.375);
-    // The objective pictures move and keep their own size.
-    Control* obj = controlDe(w, "imgObj(2)");
-    EXPECT_DOUBLE_EQ(obj->izquierda(), 2640);
-    EXPECT_DOUBLE_EQ(obj->arriba(), 900);
-    EXPECT_DOUBLE_EQ(obj->ancho(), 3525);
-    EXPECT_DOUBLE_EQ(obj->alto(), 285);
-    // The whole train's box moves and grows; its picture keeps 246 x 246 pixels.
+    // The pictures grow by the smaller ratio, 1.5, in the middle of their
+    // boxes: the objective strip of level 2 in its box at (2640, 900),
+    // 7050 x 427.5; the whole train in its box at (11760, 4320), 7380 x 5535.
+    const auto* obj = static_cast<Imagen*>(controlDe(w, "imgObj(2)"));
+    EXPECT_EQ(dibujoEnVentana(w, obj), enPixeles({2640 + (7050 - 5287.5) / 2, 900, 5287.5, 427.5}));
     auto* todo = static_cast<Imagen*>(controlDe(w, "imgCol1(0)"));
-    EXPECT_DOUBLE_EQ(todo->izquierda(), 11760);
-    EXPECT_DOUBLE_EQ(todo->arriba(), 4320);
     EXPECT_FALSE(todo->estirar());
-    EXPECT_EQ(todo->tamanoPropio(), QSizeF(246 * 15, 246 * 15));
+    EXPECT_EQ(dibujoEnVentana(w, todo), enPixeles({11760 + (7380 - 5535) / 2.0, 4320, 5535, 5535}));
+    // Each piece where its column stands on the whole train, grown alike.
+    for (const Medida& m : piezas) {
+        const QRectF d = dibujoEnVentana(w, static_cast<Imagen*>(controlDe(w, QLatin1String(m.nombre))));
+        EXPECT_EQ(d.topLeft() * 15,
+                  dibujoEnVentana(w, todo).topLeft() * 15 + (QPointF(m.izquierda, m.arriba) - QPointF(5880, 2880)) * 1.5)
+            << m.nombre;
+        EXPECT_EQ(d.size() * 15, QSizeF(m.ancho, m.alto) * 1.5) << m.nombre;
+    }
     // The right-button area keeps its design measures.
     Control* prueba = controlDe(w, "lblPrueba");
     EXPECT_DOUBLE_EQ(prueba->ancho(), 15000);
@@ -81,27 +92,31 @@ TEST_F(PruebaPresionVariable, ElReinicioNoEscalaOtraVez) {
 
 }  // namespace
 
-// The table grows with the display while the train pictures keep their own
-// size: on wide displays the whole train and the final picture show whole,
-// clear of every cell.
-TEST_F(PruebaPresionVariable, LosTrenesNoQuedanBajoLasCeldas) {
-    for (QSize d : {QSize(1366, 768), QSize(1920, 1080)}) {
+// The table and the train pictures grow with the display: on every display
+// no cell lies over a drawn part of the train, as it is built piece by piece,
+// whole, and in its final picture.
+TEST_F(PruebaPresionVariable, NingunaCeldaTapaElTren) {
+    for (QSize d : {QSize(640, 480), QSize(800, 600), QSize(1280, 1024), QSize(1366, 768), QSize(1920, 1080)}) {
         SCOPED_TRACE(d.width());
         nuevoRegistro();
         display(d.width() * 15, d.height() * 15);
         auto* w = abrir();
         irAlPaso(w, 21);
-        elegir(w, 21);
-        disparar(w, "tmrTimer", 3);  // the blink starts, then the pictures follow the picks
-        for (const char* nombre : {"imgCol1(0)", "imgCol1(5)"}) {
-            if (QLatin1String(nombre) == QLatin1String("imgCol1(5)"))
-                ok(w);
-            auto* i = static_cast<Imagen*>(en(w, QLatin1String(nombre)));
-            ASSERT_TRUE(visible(i)) << nombre;
-            const QRect dibujo = i->dibujo().translated(i->mapTo(w, QPoint(0, 0))).toAlignedRect();
-            EXPECT_TRUE(etiquetasSobre(w, dibujo).isEmpty())
-                << nombre << ": " << etiquetasSobre(w, dibujo).join(' ').toStdString();
+        int vistas = 0;
+        auto comprobar = [&] {
+            disparar(w, "tmrTimer");
+            vistas += esperarDibujosDescubiertos(w);
+        };
+        disparar(w, "tmrTimer");  // the blinking starts: the top column counts as found
+        comprobar();
+        for (const esperadoVariable::Eleccion& e : esperadoVariable::elecciones[21]) {
+            clic(en(w, celda(e)));
+            comprobar();
         }
+        ok(w);
+        ASSERT_EQ(w->pagina, 22);
+        comprobar();
+        EXPECT_EQ(vistas, 1 + 2 + 3 + 1 + 1);  // the pieces one by one, the whole train, the final picture
         for (QWidget* v : QApplication::topLevelWidgets())
             v->hide();
     }
