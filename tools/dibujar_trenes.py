@@ -12,9 +12,8 @@ committed with the program. Run it by hand after changing a drawing here.
 Every picture is drawn at its own size in pixels (its box on the design screen
 in twips / 15); on a larger display the program draws it grown uniformly. The
 pieces of a train are drawn in the coordinates of the whole train, so that each
-one lies in its box exactly where
-its column stands in the whole train, and the pieces build up the train as the
-student finds its separations.
+one lies in its box exactly where its column stands in the whole train, and the
+pieces build up the train as the student finds its separations.
 
 Before writing anything the script checks each picture: every text, column and
 arrow inside its picture, no text over another text, a column or a stream, the
