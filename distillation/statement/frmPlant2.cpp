@@ -42,8 +42,9 @@ frmPlant2::frmPlant2()
     lblDonde->ponerColorTexto(QColor(128, 64, 64));
     lblDonde->ponerColorFondo(QApplication::palette().color(QPalette::HighlightedText));
     lblDonde->ponerOpaca(true);
-    // The picture takes the presses made on it; the texts let the right button through.
-    encimaDePrueba({imgFObj});
+    // The texts and the picture take the presses made on them: only the bare
+    // background answers the right button.
+    encimaDePrueba({lblExp, txtEc, imgFObj, lblDonde});
 
     declararPaginas<frmPlant2>({{1, &frmPlant2::adelantePagina1}, {11, &frmPlant2::Pag2_11}});
 }

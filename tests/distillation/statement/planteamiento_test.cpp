@@ -236,27 +236,37 @@ TEST_F(Planteamiento, SalirDelEjemplo2) {
     EXPECT_EQ(enunciado()->pagina, 5);
 }
 
-// The right button on the background is Forward on both pages; on the
-// picture, and with the left button, it does nothing.
+// The right button on the bare background is Forward on both pages; on the
+// texts and the picture it does nothing, and the left button does nothing.
 TEST_F(Planteamiento, BotonDerecho) {
     abrirPlanteamiento();
     QWidget* v = planteamiento();
-    QWidget* img = p("imgFObj");
-    presionarEn(v, img->mapTo(v, QPoint(20, 20)), Qt::RightButton);
-    EXPECT_TRUE(dialogos.entradas.empty());
-    QWidget* ecuaciones = p("txtEc");
-    const QPoint sobreTexto = ecuaciones->mapTo(v, ecuaciones->rect().center());
-    presionarEn(v, sobreTexto, Qt::LeftButton);
+    const QPoint fondo(20, 460);  // below the equations, left of the legend
+    ASSERT_EQ(v->childAt(fondo), p("lblprueba"));
+    auto sobreCadaTexto = [&](std::initializer_list<const char*> nombres) {
+        for (const char* n : nombres) {
+            QWidget* c = p(n);
+            ASSERT_TRUE(visible(c)) << n;
+            for (QPoint en : {c->rect().center(), QPoint(2, 2), c->rect().bottomRight() - QPoint(2, 2)})
+                presionarEn(v, c->mapTo(v, en), Qt::RightButton);
+            EXPECT_TRUE(dialogos.entradas.empty()) << n;
+            EXPECT_TRUE(visible(v)) << n;
+        }
+    };
+    sobreCadaTexto({"lblExp", "txtEc", "imgFObj", "lblDonde"});
+    presionarEn(v, fondo, Qt::LeftButton);
     EXPECT_TRUE(dialogos.entradas.empty());
     EXPECT_EQ(planteamiento()->pagina, 1);
 
-    // On the equations' text the press reaches the background: the questions, as by Forward.
     dialogos.escribir(QStringLiteral("4"));
     dialogos.escribir(QStringLiteral("14"));
-    presionarEn(v, sobreTexto, Qt::RightButton);
+    presionarEn(v, fondo, Qt::RightButton);  // the questions, as by Forward
     EXPECT_EQ(dialogos.entradas.size(), 2u);
+    ASSERT_EQ(planteamiento()->pagina, 11);
+    dialogos.entradas.clear();
+    sobreCadaTexto({"lblExp", "txtEc", "lblDonde"});
     EXPECT_EQ(planteamiento()->pagina, 11);
-    presionarEn(v, QPoint(20, 460), Qt::RightButton);
+    presionarEn(v, fondo, Qt::RightButton);
     EXPECT_TRUE(visible(ventana(QStringLiteral("frmPrDn2I"))));
     EXPECT_FALSE(visible(planteamiento()));
 }
