@@ -95,7 +95,7 @@ QAccessibleInterface* fabrica(const QString& clase, QObject* objeto) {
 
 }  // namespace
 
-void instalarAccesibilidadBotones() {
+void instalarAccesibilidad() {
     static const bool instalada = [] {
         QAccessible::installFactory(fabrica);
         return true;

@@ -5,4 +5,4 @@
 // nothing then: behind an open box no control acts, however it is pressed.
 
 // Installs it for every BotonImagen, Casilla and Opcion; later calls do nothing.
-void instalarAccesibilidadBotones();
+void instalarAccesibilidad();
