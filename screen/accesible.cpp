@@ -1,6 +1,8 @@
 #include "accesible.h"
 
 #include "plataforma.h"
+#include "rejilla.h"
+#include "rejilla_accesible.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -90,12 +92,15 @@ QAccessibleInterface* fabrica(const QString& clase, QObject* objeto) {
         clase == QLatin1String("Opcion"))
         if (auto* b = qobject_cast<QAbstractButton*>(objeto))
             return new BotonAccesible(b);
+    if (clase == QLatin1String("Rejilla"))
+        if (auto* r = qobject_cast<Rejilla*>(objeto))
+            return new RejillaAccesible(r);
     return nullptr;
 }
 
 }  // namespace
 
-void instalarAccesibilidadBotones() {
+void instalarAccesibilidad() {
     static const bool instalada = [] {
         QAccessible::installFactory(fabrica);
         return true;

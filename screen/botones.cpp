@@ -116,7 +116,7 @@ QStyle* estiloIndicadores() {
 BotonImagen::BotonImagen(Ventana* ventana, const QString& nombre, const QString& texto,
                          const QString& recurso)
     : QToolButton(ventana), Control(this, ventana, nombre) {
-    instalarAccesibilidadBotones();
+    instalarAccesibilidad();
     setAutoRaise(false);
     setFocusPolicy(Qt::StrongFocus);
     ponerTexto(texto);
@@ -182,7 +182,7 @@ void BotonImagen::actualizarIcono() {
 
 Casilla::Casilla(Ventana* ventana, const QString& nombre, const QString& texto)
     : QCheckBox(texto, ventana), Control(this, ventana, nombre) {
-    instalarAccesibilidadBotones();
+    instalarAccesibilidad();
     setStyle(estiloIndicadores());
 }
 
@@ -195,7 +195,7 @@ void Casilla::mousePressEvent(QMouseEvent* e) {
 
 Opcion::Opcion(Ventana* ventana, const QString& nombre, const QString& texto)
     : QRadioButton(texto, ventana), Control(this, ventana, nombre) {
-    instalarAccesibilidadBotones();
+    instalarAccesibilidad();
     setStyle(estiloIndicadores());
 }
 

@@ -1,10 +1,12 @@
 #include "rejilla.h"
 
+#include "accesible.h"
 #include "formato.h"
 #include "ventana.h"
 
 #include <QAbstractButton>
 #include <QAbstractTableModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QPaintEvent>
@@ -150,6 +152,7 @@ private:
 Rejilla::Rejilla(Ventana* ventana, const QString& nombre, int filas, int columnas)
     : QTableView(ventana), Control(this, ventana, nombre), filas_(filas), columnas_(columnas),
       textos_(std::size_t(filas) * std::size_t(columnas)), anchos_(columnas) {
+    instalarAccesibilidad();
     setHorizontalHeader(new CabeceraRejilla(Qt::Horizontal, this));
     setVerticalHeader(new CabeceraRejilla(Qt::Vertical, this));
     setModel(new ModeloRejilla(this));
@@ -172,9 +175,13 @@ void Rejilla::ponerTexto(int fila, int columna, const QString& texto) {
         return;
     t = texto;
     if (fila == 0 && columna == 0) {
-        if (botonEsquina_) {
-            botonEsquina_->setAccessibleName(texto);
+        if (botonEsquina_)
             botonEsquina_->update();
+        // The corner is child 0 of what assistive technology sees of the grid.
+        if (QAccessible::isActive()) {
+            QAccessibleEvent nombre(this, QAccessible::NameChanged);
+            nombre.setChild(0);
+            QAccessible::updateAccessibility(&nombre);
         }
         return;
     }

@@ -23,6 +23,8 @@ public:
 
     void ponerTexto(int fila, int columna, const QString& texto);
     QString texto(int fila, int columna) const;
+    // The view's corner button, on which cell (0, 0) is drawn.
+    QWidget* esquina() const { return botonEsquina_; }
 
     // Width of a column in twips (taken to whole pixels as every place is).
     void ponerAnchoColumna(int columna, double twips);

@@ -1,11 +1,42 @@
 // The cost grid of the statement of example 2: its heads, names and costs,
-// its colours, and its column widths on displays of other sizes.
+// its colours, its column widths on displays of other sizes, and what
+// assistive technology finds of it.
 #include "ejemplo2_prueba.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QHeaderView>
 #include <QRegularExpression>
 #include <QScrollBar>
 
 namespace {
+
+// Where cell (fila, columna) of the grid shows on screen, read off the fixed
+// row and column as the student sees them: across, the fixed column or the
+// band under the column's head; down, the fixed row or the band beside the
+// row's number. An ordinary cell leaves its band's last pixel across and down
+// to the grid line the view draws there.
+QRect lugarEnPantalla(const Rejilla* g, int fila, int columna) {
+    const QHeaderView* cabezas = g->horizontalHeader();
+    const QHeaderView* numeros = g->verticalHeader();
+    const QPoint sobre = cabezas->viewport()->mapToGlobal(QPoint(0, 0));
+    const QPoint junto = numeros->viewport()->mapToGlobal(QPoint(0, 0));
+    const QRect arriba(junto.x(), sobre.y(), numeros->viewport()->width(), cabezas->viewport()->height());
+    const int x = columna == 0 ? arriba.left() : sobre.x() + cabezas->sectionViewportPosition(columna - 1);
+    const int ancho = columna == 0 ? arriba.width() : cabezas->sectionSize(columna - 1);
+    const int y = fila == 0 ? arriba.top() : junto.y() + numeros->sectionViewportPosition(fila - 1);
+    const int alto = fila == 0 ? arriba.height() : numeros->sectionSize(fila - 1);
+    const int linea = fila > 0 && columna > 0 && g->showGrid() ? 1 : 0;
+    return {x, y, ancho - linea, alto - linea};
+}
+
+// The first child of an accessible interface with that name.
+QAccessibleInterface* porNombre(QAccessibleInterface* padre, const QString& nombre) {
+    for (int i = 0; i < padre->childCount(); ++i)
+        if (QAccessibleInterface* hijo = padre->child(i); hijo && hijo->text(QAccessible::Name) == nombre)
+            return hijo;
+    return nullptr;
+}
 
 class RejillaCostos : public PruebaEjemplo2 {
 protected:
@@ -141,6 +172,120 @@ TEST_F(RejillaCostos, LetraReducidaSoloDondeNoCabe) {
             EXPECT_TRUE(g->cabe(r, c)) << r << "," << c;
     // The widths stay those of the layout.
     EXPECT_EQ(g->anchoColumna(1), 2200);
+}
+
+// Assistive technology finds every kind of text of the grid by its name, the
+// corner "(i)" too, with its role and the place where it is drawn.
+TEST_F(RejillaCostos, CadaTextoLlegaALaTecnologiaDeAsistenciaConSuLugar) {
+    abrir();
+    Rejilla* g = rejilla();
+    ASSERT_TRUE(g->isVisible());
+    QAccessibleInterface* tabla = QAccessible::queryAccessibleInterface(g);
+    ASSERT_NE(tabla, nullptr);
+    EXPECT_EQ(tabla->role(), QAccessible::Table);
+    EXPECT_EQ(tabla->parent(), QAccessible::queryAccessibleInterface(enunciado()));
+    ASSERT_EQ(tabla->childCount(), 21 * 7);
+    const QRect rejillaEnPantalla(g->mapToGlobal(QPoint(0, 0)), g->size());
+
+    struct Caso {
+        const char* nombre;
+        QAccessible::Role rol;
+        int fila, columna;  // in the grid, the fixed row and column counted
+    };
+    const Caso casos[] = {
+        {"(i)", QAccessible::ColumnHeader, 0, 0},  // the corner heads the column of row numbers
+        {"P = 6.8 atm", QAccessible::ColumnHeader, 0, 2},
+        {" 7", QAccessible::RowHeader, 7, 0},
+        {"127819.60", QAccessible::Cell, 7, 3},  // row 7, "P = 8.0 atm"
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QAccessibleInterface* hijo = porNombre(tabla, QString::fromLatin1(c.nombre));
+        ASSERT_NE(hijo, nullptr);
+        EXPECT_EQ(hijo->role(), c.rol);
+        EXPECT_EQ(hijo->parent(), tabla);
+        EXPECT_EQ(tabla->indexOfChild(hijo), c.fila * 7 + c.columna);
+        EXPECT_FALSE(hijo->state().invisible);
+        EXPECT_TRUE(hijo->state().readOnly);
+        const QRect lugar = hijo->rect();
+        EXPECT_FALSE(lugar.isEmpty());
+        EXPECT_EQ(lugar, lugarEnPantalla(g, c.fila, c.columna));
+        EXPECT_TRUE(rejillaEnPantalla.contains(lugar)) << lugar.x() << "," << lugar.y();
+        EXPECT_EQ(tabla->childAt(lugar.center().x(), lugar.center().y()), hijo);
+    }
+    // The corner is painted on the view's corner button: its place is that button's.
+    const auto* boton = g->findChild<QAbstractButton*>();
+    ASSERT_NE(boton, nullptr);
+    EXPECT_EQ(porNombre(tabla, QStringLiteral("(i)"))->rect(),
+              QRect(boton->mapToGlobal(QPoint(0, 0)), boton->size()));
+
+    // Scrolled to its end, the last row's number is where it now shows; the first is out of view.
+    g->verticalScrollBar()->setValue(g->verticalScrollBar()->maximum());
+    QAccessibleInterface* veinte = porNombre(tabla, QStringLiteral(" 20"));
+    ASSERT_NE(veinte, nullptr);
+    EXPECT_EQ(veinte->rect(), lugarEnPantalla(g, 20, 0));
+    EXPECT_TRUE(rejillaEnPantalla.contains(veinte->rect()));
+    EXPECT_FALSE(veinte->state().invisible);
+    EXPECT_TRUE(porNombre(tabla, QStringLiteral(" 1"))->state().invisible);
+}
+
+// The table as assistive technology reads it: the ordinary cells, 20 rows by
+// 6 columns, each with its heads; the same child each time; all of it gone
+// with the screen.
+TEST_F(RejillaCostos, LaTablaAccesibleDaCadaCeldaConSusCabezas) {
+    abrir();
+    Rejilla* g = rejilla();
+    QAccessibleInterface* tabla = QAccessible::queryAccessibleInterface(g);
+    ASSERT_NE(tabla, nullptr);
+    QAccessibleTableInterface* t = tabla->tableInterface();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->rowCount(), 20);
+    EXPECT_EQ(t->columnCount(), 6);
+    EXPECT_EQ(t->columnDescription(1), QStringLiteral("P = 6.8 atm"));
+    EXPECT_EQ(t->rowDescription(6), QStringLiteral(" 7"));
+    EXPECT_EQ(t->cellAt(20, 0), nullptr);
+
+    QAccessibleInterface* celda = t->cellAt(6, 2);
+    ASSERT_NE(celda, nullptr);
+    EXPECT_EQ(celda, tabla->child(7 * 7 + 3));
+    EXPECT_EQ(celda->text(QAccessible::Name), QStringLiteral("127819.60"));
+    const auto nombres = [](const QList<QAccessibleInterface*>& l) {
+        QStringList n;
+        for (QAccessibleInterface* i : l)
+            n << i->text(QAccessible::Name);
+        return n;
+    };
+    QAccessibleTableCellInterface* enTabla = celda->tableCellInterface();
+    ASSERT_NE(enTabla, nullptr);
+    EXPECT_EQ(enTabla->rowIndex(), 6);
+    EXPECT_EQ(enTabla->columnIndex(), 2);
+    EXPECT_EQ(enTabla->table(), tabla);
+    EXPECT_EQ(nombres(enTabla->columnHeaderCells()), QStringList{QStringLiteral("P = 8.0 atm")});
+    EXPECT_EQ(nombres(enTabla->rowHeaderCells()), QStringList{QStringLiteral(" 7")});
+    // A row's number stands in the column the corner heads.
+    QAccessibleInterface* siete = tabla->child(7 * 7);
+    ASSERT_NE(siete, nullptr);
+    QAccessibleTableCellInterface* numero = siete->tableCellInterface();
+    ASSERT_NE(numero, nullptr);
+    EXPECT_EQ(numero->rowIndex(), 6);
+    EXPECT_EQ(nombres(numero->columnHeaderCells()), QStringList{QStringLiteral("(i)")});
+
+    // A selection made on the grid is read back; none is made through the table.
+    EXPECT_EQ(t->selectedCellCount(), 0);
+    g->selectionModel()->select(g->model()->index(6, 2), QItemSelectionModel::Select);
+    EXPECT_EQ(t->selectedCells(), QList<QAccessibleInterface*>{celda});
+    EXPECT_TRUE(enTabla->isSelected());
+    EXPECT_TRUE(celda->state().selected);
+    EXPECT_FALSE(t->selectRow(3));
+    EXPECT_FALSE(t->isRowSelected(3));
+
+    // Closing the screen takes the table and every child with it.
+    const QAccessible::Id idTabla = QAccessible::uniqueId(tabla);
+    const QAccessible::Id idCelda = QAccessible::uniqueId(celda);
+    registro->cerrar(QStringLiteral("frmDfPb2"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(QAccessible::accessibleInterface(idTabla), nullptr);
+    EXPECT_EQ(QAccessible::accessibleInterface(idCelda), nullptr);
 }
 
 TEST_F(RejillaCostos, LaVueltaAlaPagina1yLaNuevaCreacionMuestranLoMismo) {
