@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test; then builds a second
-# tree with AddressSanitizer and UndefinedBehaviorSanitizer and runs them again.
+# Installs what is missing, builds and runs every test (the benchmarks are
+# built too, and the two quick ones run once); then builds a second tree with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests again.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/dependencias.sh
+tools/dependencias.sh libbenchmark-dev
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZANVEL_BENCH=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
