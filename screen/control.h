@@ -75,9 +75,6 @@ public:
     // What the layout scaling reads and writes.
     virtual Medidas medidas() const;
     virtual void aplicar(const Medidas& m);
-    // Pictures drawn uniformly, at their design size times `aumento`, rather
-    // than stretched to their box. Called while the measures are still the design ones.
-    virtual void ponerAumento(double) {}
 
 protected:
     virtual void actualizarGeometria();

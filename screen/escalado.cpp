@@ -15,8 +15,6 @@ void Escalado::aplicar(const std::vector<Control*>& controles, QSizeF display,
         if (c->escala() == Escala::NoEscalar)
             continue;
         filas.push_back({c, c->medidas(), {}});
-        if (c->escala() == Escala::SinEstirar)
-            c->ponerAumento(aumento);
     }
 
     for (Fila& f : filas) {

@@ -308,30 +308,40 @@ void Imagen::ponerImagen(const QString& recurso) {
     update();
 }
 
-void Imagen::ponerAumento(double aumento) {
-    estirar_ = false;
-    aumento_ = aumento;
-    diseno_ = QSizeF(ancho(), alto());
-    update();
+namespace {
+
+// What the layout scaling recorded of a picture it scaled without stretching:
+// its window's scaling and the picture's row, or nothing.
+std::pair<const Escalado*, const Escalado::Fila*> registroDe(const Imagen* i) {
+    const auto* v = qobject_cast<const Ventana*>(i->parentWidget());
+    const Escalado* e = v ? v->escalado() : nullptr;
+    if (!e || i->escala() != Escala::SinEstirar)
+        return {nullptr, nullptr};
+    const Escalado::Fila* f = e->fila(i);
+    return {f ? e : nullptr, f};
 }
 
+}  // namespace
+
+bool Imagen::estirar() const { return !registroDe(this).second; }
+
 QRectF Imagen::caja() const {
-    const QRectF marco(rect());
-    if (estirar_ || diseno_.isEmpty())
-        return marco;
-    // Placed from the box's place in twips rather than its whole pixels, so
+    const auto [e, f] = registroDe(this);
+    if (!f)
+        return QRectF(rect());
+    // From the drawing's place in twips rather than the box's whole pixels, so
     // that drawings that meet in twips meet on the screen.
-    const QSizeF tam = diseno_ * aumento_;
-    const QPointF esquina(izquierda() + (ancho() - tam.width()) / 2, arriba() + (alto() - tam.height()) / 2);
-    return QRectF(esquina / twipsPorPixel - QPointF(pos()), tam / twipsPorPixel);
+    const QRectF d = e->dibujo(*f);
+    return QRectF(d.topLeft() / twipsPorPixel - QPointF(pos()), d.size() / twipsPorPixel);
 }
 
 QRectF Imagen::dibujo() const {
     if (recurso_.isEmpty())
         return {};
-    if (estirar_)
+    const auto [e, f] = registroDe(this);
+    if (!f)
         return QRectF(rect());
-    return QRectF(caja().topLeft(), QSizeF(rendererDe(recurso_)->defaultSize()) * aumento_);
+    return QRectF(caja().topLeft(), QSizeF(rendererDe(recurso_)->defaultSize()) * e->aumento);
 }
 
 QSizeF Imagen::tamanoPropio() const {

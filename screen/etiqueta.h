@@ -67,17 +67,16 @@ private:
     bool presionIzquierda_ = false;
 };
 
-// A picture from the program's resources (":/imagenes/<name>.svg"), either
-// stretched to its box or drawn uniformly: once the layout is scaled, at its
-// design size times the ratio the scaling gives it, in the middle of its box.
+// A picture from the program's resources (":/imagenes/<name>.svg"), stretched
+// to its box, or, once its window's layout is scaled as a picture that is not
+// stretched, drawn uniformly where the scaling puts its drawing.
 class Imagen : public Etiqueta {
     Q_OBJECT
 public:
     Imagen(Ventana* ventana, const QString& nombre, const QString& recurso = {});
     void ponerImagen(const QString& recurso);
     QString imagen() const { return recurso_; }
-    void ponerAumento(double aumento) override;
-    bool estirar() const { return estirar_; }
+    bool estirar() const;
     // The picture's own size in twips.
     QSizeF tamanoPropio() const;
     // Where the drawing stands, in pixels from the box's corner: the box's
@@ -93,9 +92,6 @@ protected:
 
 private:
     QString recurso_;
-    bool estirar_ = true;
-    double aumento_ = 1;
-    QSizeF diseno_;  // the box's design size, in twips, once scaled
 };
 
 // One renderer per picture for the whole program.
