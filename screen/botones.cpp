@@ -135,6 +135,7 @@ void BotonImagen::ponerTexto(const QString& texto) {
     setToolButtonStyle(recurso_.isEmpty() ? Qt::ToolButtonTextOnly
                        : texto.isEmpty()  ? Qt::ToolButtonIconOnly
                                           : Qt::ToolButtonTextUnderIcon);
+    ajustarLeyenda();
 }
 
 void BotonImagen::encogerHastaCaber() {
@@ -150,15 +151,22 @@ void BotonImagen::encogerHastaCaber() {
 void BotonImagen::ponerImagen(const QString& recurso) {
     const bool otra = recurso != recurso_ || icon().isNull() != recurso.isEmpty();
     recurso_ = recurso;
-    ponerTexto(text());
     if (otra)
         setIcon(recurso_.isEmpty() ? QIcon() : QIcon(new IconoSvg(recurso_)));
-    actualizarIcono();
+    ponerTexto(text());  // the button's style and the picture's size follow
 }
 
 void BotonImagen::resizeEvent(QResizeEvent* e) {
     QToolButton::resizeEvent(e);
-    actualizarIcono();
+    ajustarLeyenda();
+}
+
+void BotonImagen::changeEvent(QEvent* e) {
+    QToolButton::changeEvent(e);
+    // The layout scaling gives the font after the size: the caption's room
+    // is worked out again with the font it now has.
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        ajustarLeyenda();
 }
 
 void BotonImagen::mousePressEvent(QMouseEvent* e) {
@@ -166,12 +174,42 @@ void BotonImagen::mousePressEvent(QMouseEvent* e) {
     e->accept();
 }
 
+void BotonImagen::ajustarLeyenda() {
+    if (ajustando_)
+        return;
+    if (toolButtonStyle() == Qt::ToolButtonTextUnderIcon && puntos() && ancho() > 0) {
+        // The style cuts a caption that is wider than the button less its frame.
+        QStyleOptionToolButton opcion;
+        initStyleOption(&opcion);
+        const int sitio = width() - 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, this);
+        ajustando_ = true;  // each smaller font comes back here as a font change
+        for (double p = *puntos(); p > 6 && fontMetrics().horizontalAdvance(text()) > sitio;) {
+            p -= 0.25;
+            ponerPuntos(p);
+        }
+        ajustando_ = false;
+    }
+    actualizarIcono();
+}
+
 void BotonImagen::actualizarIcono() {
     // Only the size: the picture itself is drawn when the button is painted.
     if (recurso_.isEmpty())
         return;
-    const int texto = text().isEmpty() ? 0 : fontMetrics().height() + 4;
-    const QSize caja(std::max(1, width() - 8), std::max(1, height() - 8 - texto));
+    QSize caja;
+    if (text().isEmpty()) {
+        caja = QSize(width() - 8, height() - 8);
+    } else {
+        // What the style leaves of the button for the picture: the size it
+        // asks for a picture with its caption (as QToolButton's size hint
+        // works it out: the picture, 4 pixels, the caption's line in the
+        // font the button has now, and the style's margins) with no picture.
+        QStyleOptionToolButton opcion;
+        initStyleOption(&opcion);
+        const int leyenda = 4 + fontMetrics().size(Qt::TextShowMnemonic, text()).height();
+        caja = size() - style()->sizeFromContents(QStyle::CT_ToolButton, &opcion, QSize(0, leyenda), this);
+    }
+    caja = caja.expandedTo(QSize(1, 1));
     QSize propio = rendererDe(recurso_)->defaultSize();
     if (propio.isEmpty())
         propio = caja;

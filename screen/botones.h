@@ -23,11 +23,18 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    // Under a picture: the caption keeps the font it was given unless that
+    // sets it wider than the button (on a display much taller than the
+    // design's shape), and then loses quarter points only as far as it needs;
+    // the picture takes what the caption and the style's margins leave.
+    void ajustarLeyenda();
     void actualizarIcono();
     QString recurso_;
+    bool ajustando_ = false;
 };
 
 class Casilla : public QCheckBox, public Control {

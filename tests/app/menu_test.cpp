@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPainter>
+#include <QStyleOptionToolButton>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <QWindow>
 
@@ -366,6 +369,104 @@ TEST_F(Menu, AspectoDelMenu) {
         EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
         EXPECT_FALSE(b->icon().isNull());
         EXPECT_EQ(b->colorFondo(), QColor(Qt::white));
+    }
+}
+
+// Where a button draws its caption: the pixels that change when only the
+// caption's colour does.
+QRect tintaDeLaLeyenda(QWidget* b) {
+    const QPalette antes = b->palette();
+    QImage dibujos[2];
+    const QColor colores[2] = {Qt::black, QColor(255, 0, 0)};
+    for (int i = 0; i < 2; ++i) {
+        QPalette p = antes;
+        p.setColor(QPalette::ButtonText, colores[i]);
+        b->setPalette(p);
+        dibujos[i] = b->grab().toImage();
+    }
+    b->setPalette(antes);
+    QRect tinta;
+    for (int y = 0; y < dibujos[0].height(); ++y)
+        for (int x = 0; x < dibujos[0].width(); ++x)
+            if (dibujos[0].pixel(x, y) != dibujos[1].pixel(x, y))
+                tinta |= QRect(x, y, 1, 1);
+    return tinta;
+}
+
+// The ink of a text drawn alone, with room all round: nothing of it cut.
+QSize tintaSuelta(const QString& texto, const QFont& fuente) {
+    const QFontMetrics fm(fuente);
+    QImage img(fm.horizontalAdvance(texto) + 4 * fm.height(), 4 * fm.height(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setFont(fuente);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(2 * fm.height(), 2 * fm.height()), texto);
+    p.end();
+    QRect tinta;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != qRgb(255, 255, 255))
+                tinta |= QRect(x, y, 1, 1);
+    return tinta.size();
+}
+
+// The style's size hint of a button whose picture has the size `dibujo`.
+QSize pedidoCon(BotonImagen* b, QSize dibujo) {
+    const QSize antes = b->iconSize();
+    b->setIconSize(dibujo);
+    const QSize pedido = b->sizeHint();
+    b->setIconSize(antes);
+    return pedido;
+}
+
+// Every captioned picture button of the menu draws its whole caption, with
+// a clear row between it and the button's edge, under its picture; the
+// picture keeps its shape and is as large as the style lets it be beside the
+// caption. On every display, wide, square-ish or taller than wide.
+TEST_F(Menu, CadaLeyendaSeVeEnteraBajoSuDibujoMayor) {
+    const QSize displays[] = {{640, 480},   {800, 600},   {1024, 768},  {1366, 768},
+                              {1920, 1080}, {2560, 1440}, {3840, 2160}, {1280, 1024},
+                              {1600, 1200}, {3840, 1080}, {1080, 1920}};
+    for (const QSize d : displays) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(d.width()).arg(d.height()).toStdString());
+        display(d.width() * 15.0, d.height() * 15.0);
+        nuevoRegistro();
+        registrarPantallas(*registro);
+        arrancar();
+        const auto botones = menu()->findChildren<BotonImagen*>();
+        ASSERT_EQ(botones.size(), 6);
+        for (BotonImagen* b : botones) {
+            SCOPED_TRACE(b->objectName().toStdString());
+            ASSERT_EQ(b->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+            QStyleOptionToolButton op;
+            op.initFrom(b);
+            const int marco = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &op, b);
+
+            // The caption: as much ink as the text alone, inside the frame,
+            // below the picture, and a row free of it above the bottom frame.
+            const QRect tinta = tintaDeLaLeyenda(b);
+            const QSize entera = tintaSuelta(b->text(), b->font());
+            EXPECT_NEAR(tinta.width(), entera.width(), 1);
+            EXPECT_NEAR(tinta.height(), entera.height(), 1);
+            EXPECT_GE(tinta.left(), marco);
+            EXPECT_LT(tinta.right(), b->width() - marco);
+            EXPECT_GT(tinta.top(), marco + b->iconSize().height());
+            EXPECT_LT(tinta.bottom() + 1, b->height() - marco);
+
+            // The picture: in proportion to within a pixel, and the largest
+            // whose pair with the caption the style fits in the button.
+            const QSize propio = QSvgRenderer(b->imagen()).defaultSize();
+            const QSize dibujo = b->iconSize();
+            EXPECT_LE(std::abs(dibujo.width() * propio.height() - dibujo.height() * propio.width()),
+                      std::max(propio.width(), propio.height()));
+            const int margenAncho = b->style()->sizeFromContents(QStyle::CT_ToolButton, &op, {0, 0}, b).width();
+            auto cabe = [&](QSize s) {
+                return s.width() + margenAncho <= b->width() && pedidoCon(b, s).height() <= b->height();
+            };
+            EXPECT_TRUE(cabe(dibujo));
+            EXPECT_FALSE(cabe(propio.scaled(QSize(100000, dibujo.height() + 1), Qt::KeepAspectRatio)));
+        }
     }
 }
 
