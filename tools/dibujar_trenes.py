@@ -423,28 +423,32 @@ def dibujar_tren(tren, pieza=None, caja=None, titulo=None):
         if pieza is None or e == pieza:
             d.columna(c.cx, c.arriba, c.abajo, tren.ancho_columna)
     for mezcla, origen, destino, puntos, arriba in tren.corrientes():
+        # Every stream has one arrow, where it enters its column or leaves the
+        # train, and its line stops inside the arrow's head, not at its tip.
+        # A piece draws its part of the whole train's line; where its box cuts
+        # off a product on its way to the next column, the line runs to the
+        # edge and the next column's piece brings the arrow, so that the pieces
+        # build up one line with one arrow.
+        punta = puntos[-1]
+        direccion = _direccion(puntos)
+        con_flecha = math.dist(*puntos[-2:]) >= FLECHA_LARGO + 3
+        linea = list(puntos)
+        if con_flecha:
+            linea[-1] = (punta[0] - direccion[0] * (FLECHA_LARGO - 1),
+                         punta[1] - direccion[1] * (FLECHA_LARGO - 1))
         if pieza is None:
-            dibujados = [list(puntos)]
+            dibujados = [linea]
         elif origen == pieza:
-            dibujados = _recortar(puntos, caja)
+            dibujados = _recortar(linea, caja)
         elif destino == pieza:  # its feed: the last run only
-            dibujados = _recortar(puntos[-2:], caja)
+            dibujados = _recortar(linea[-2:], caja)
         else:
             continue
-        # An arrow where the stream ends, and where a piece cuts off a product
-        # on its way to the next column, so that a piece alone shows it leaving.
-        punta = None
-        if dibujados and (dibujados[-1][-1] == puntos[-1] or origen == pieza):
-            ultimo = dibujados[-1][-2:]
-            if math.dist(*ultimo) >= FLECHA_LARGO + 3:
-                punta, direccion = ultimo[1], _direccion(ultimo)
-        if punta:  # the line stops inside the arrow head, not at its tip
-            dx, dy = direccion
-            xb, yb = punta
-            dibujados[-1][-1] = (xb - dx * (FLECHA_LARGO - 1), yb - dy * (FLECHA_LARGO - 1))
+        if pieza is not None:
+            con_flecha = con_flecha and x0 <= punta[0] <= x1 and y0 <= punta[1] <= y1
         for trozo in dibujados:
             d.linea(trozo)
-        if punta:
+        if con_flecha:
             d.flecha(punta, direccion, arriba)
         x, y, ancla = tren.lugar_etiqueta(mezcla, origen, destino, puntos)
         d.texto(mezcla, x, y, tren.tam, "mezcla", ancla)

@@ -7,6 +7,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLineF>
+#include <QPolygonF>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <gtest/gtest.h>
@@ -120,6 +123,81 @@ TEST(DibujosEjemplo2, LosTrenesFinalesMuestranLaPresionYCadaColumnaConSuCosto) {
     }
     EXPECT_TRUE(textosDe(QStringLiteral("tren_var_5"))
                     .contains(QStringLiteral("Total = $%1.00").arg(v.resultado.optimoGlobal.costo)));
+}
+
+// The arrow heads of a picture (its only polygons), each as its colour and
+// its corners, moved by `desplazamiento` pixels.
+struct Flecha {
+    QString color;
+    QPolygonF puntas;
+};
+std::vector<Flecha> flechasDe(const QString& nombre, QPointF desplazamiento = {}) {
+    QFile f(QStringLiteral(":/imagenes/%1.svg").arg(nombre));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nombre.toStdString();
+    const QString svg = QString::fromUtf8(f.readAll());
+    static const QRegularExpression poligono(
+        QStringLiteral(R"re(<polygon points="([^"]*)" fill="([^"]*)")re"));
+    std::vector<Flecha> flechas;
+    for (const QRegularExpressionMatch& m : poligono.globalMatch(svg)) {
+        Flecha flecha{m.captured(2), {}};
+        for (const QString& punto : m.captured(1).split(u' ', Qt::SkipEmptyParts)) {
+            const QStringList xy = punto.split(u',');
+            flecha.puntas << QPointF(xy[0].toDouble(), xy[1].toDouble()) + desplazamiento;
+        }
+        flechas.push_back(flecha);
+    }
+    return flechas;
+}
+
+bool esta(const Flecha& f, const std::vector<Flecha>& en) {
+    for (const Flecha& g : en) {
+        if (g.color != f.color || g.puntas.size() != f.puntas.size())
+            continue;
+        bool igual = true;
+        for (qsizetype i = 0; i < f.puntas.size(); ++i)
+            igual = igual && QLineF(f.puntas[i], g.puntas[i]).length() < 0.06;
+        if (igual)
+            return true;
+    }
+    return false;
+}
+
+// Built piece by piece, each piece in its box on the design screen, a train
+// reads as the whole train does: every stream has its one arrow, where it
+// enters its column or leaves the train, and no piece adds another where
+// its box cuts a stream short of the next column.
+TEST(DibujosEjemplo2, LasPiezasDeUnTrenTienenLasFlechasDelTrenEntero) {
+    struct Tren {
+        const char* nombre;
+        QPoint entero;     // the whole train's box, left and top in twips
+        QPoint piezas[4];  // the boxes of the columns of elements 1..4
+    };
+    const Tren trenes[] = {
+        {"tren_68", {6000, 3240}, {{8040, 3630}, {7365, 3240}, {6630, 3660}, {6000, 4200}}},
+        {"tren_8", {6840, 3240}, {{8280, 3360}, {8280, 4560}, {7560, 3720}, {6855, 4245}}},
+        {"tren_12", {6480, 3240}, {{8400, 3270}, {7800, 4995}, {7695, 3525}, {6885, 4125}}},
+        {"tren_15", {6960, 3240}, {{8520, 3300}, {7875, 3735}, {7470, 4290}, {6885, 4725}}},
+        {"tren_var", {5880, 2880}, {{7650, 2910}, {7695, 4830}, {6810, 3405}, {5925, 4125}}},
+    };
+    for (const Tren& t : trenes) {
+        SCOPED_TRACE(t.nombre);
+        const std::vector<Flecha> entero = flechasDe(QStringLiteral("%1_0").arg(QLatin1String(t.nombre)));
+        EXPECT_GE(entero.size(), 9u);  // the feed and the eight products of four columns
+        std::vector<Flecha> dePiezas;
+        for (int e = 1; e <= 4; ++e) {
+            SCOPED_TRACE(e);
+            const QPointF desplazamiento = QPointF(t.piezas[e - 1] - t.entero) / 15;
+            for (const Flecha& f : flechasDe(QStringLiteral("%1_%2").arg(QLatin1String(t.nombre)).arg(e),
+                                             desplazamiento)) {
+                EXPECT_TRUE(esta(f, entero)) << "a head at " << f.puntas.value(0).x() << ", "
+                                             << f.puntas.value(0).y() << " that the whole train does not have";
+                dePiezas.push_back(f);
+            }
+        }
+        for (const Flecha& f : entero)
+            EXPECT_TRUE(esta(f, dePiezas)) << "the head at " << f.puntas.value(0).x() << ", "
+                                           << f.puntas.value(0).y() << " in no piece";
+    }
 }
 
 }  // namespace
